@@ -1,0 +1,165 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+
+namespace lumi {
+
+Scene::Scene() : previous_(current_) {
+    current_ = this;
+    Time::now_ = 0;
+    Time::delta_ = 0;
+    Time::frames_ = 0;
+}
+
+Scene::~Scene() {
+    tearingDown_ = true;
+    for (auto& root : roots_) Object::Destroy(root.get());
+    FlushDestroyed();
+    systems_.clear();
+    if (current_ == this) current_ = previous_;
+}
+
+Object* Scene::CreateObject(std::string name, Object* parent) {
+    auto object = std::make_unique<Object>(std::move(name), *this);
+    Object* raw = object.get();
+    raw->parent_ = parent;
+    (parent ? parent->children_ : roots_).push_back(std::move(object));
+    return raw;
+}
+
+namespace {
+
+Object* FindUnder(Object* object, std::string_view first, std::string_view rest) {
+    if (object->IsDestroyed()) return nullptr;
+    if (object->Name() == first) {
+        Object* found = rest.empty() ? object : object->Find(rest);
+        if (found) return found;
+    }
+    for (int i = 0; i < object->ChildCount(); ++i) {
+        if (Object* found = FindUnder(object->Child(i), first, rest)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Object* Scene::FindByPath(std::string_view path) const {
+    size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    for (const auto& root : roots_) {
+        if (Object* found = FindUnder(root.get(), first, rest)) return found;
+    }
+    return nullptr;
+}
+
+void Scene::Register(Component& component) {
+    component.serial_ = nextSerial_++;
+    components_.push_back(&component);
+}
+
+void Scene::NotifyDestroyed(Object& object) {
+    for (auto& [type, system] : systems_) system->OnObjectDestroyed(object);
+}
+
+void Scene::NotifyStopped(Component& component) {
+    for (auto& [type, system] : systems_) system->OnComponentStopped(component);
+}
+
+void Scene::QueueDestroy(Object& object) { pendingDestroy_.push_back(&object); }
+
+void Scene::RunPhase(FramePhase phase) {
+    // Index loop: a system may be made during a phase.
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->OnPhase(phase);
+}
+
+void Scene::RunStarts() {
+    // Components made by a Start also start in this frame.
+    size_t done = 0;
+    while (done < components_.size()) {
+        size_t end = components_.size();
+        for (size_t i = done; i < end; ++i) {
+            Component* c = components_[i];
+            if (c->started_ || !c->IsActiveAndEnabled()) continue;
+            c->started_ = true;
+            c->Start();
+        }
+        done = end;
+    }
+}
+
+void Scene::Step(float deltaSeconds) {
+    Time::delta_ = deltaSeconds;
+    Time::now_ += deltaSeconds;
+    ++Time::frames_;
+
+    RunPhase(FramePhase::Input);
+    RunStarts();
+    for (size_t i = 0, n = components_.size(); i < n; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->IsActiveAndEnabled()) c->Update();
+    }
+    RunPhase(FramePhase::Routines);
+    RunPhase(FramePhase::Tweens);
+    RunPhase(FramePhase::DelayedCalls);
+
+    std::vector<Component*> late;
+    for (Component* c : components_) {
+        if (c->started_ && c->IsActiveAndEnabled()) late.push_back(c);
+    }
+    std::stable_sort(late.begin(), late.end(),
+                     [](Component* a, Component* b) { return a->LatePriority() < b->LatePriority(); });
+    // A late callback may destroy a later component, so liveness is checked again.
+    for (Component* c : late) {
+        if (c->IsActiveAndEnabled()) c->LateUpdate();
+    }
+
+    RunPhase(FramePhase::EndOfFrame);
+    FlushDestroyed();
+}
+
+void Scene::RunDestroyCallbacks(Object& object) {
+    for (auto& c : object.components_) c->OnDestroy();
+    for (auto& child : object.children_) RunDestroyCallbacks(*child);
+}
+
+void Scene::FlushDestroyed() {
+    while (!pendingDestroy_.empty()) {
+        std::vector<Object*> batch;
+        batch.swap(pendingDestroy_);
+        // Objects under another object of the batch go with it.
+        const std::vector<Object*> all = batch;
+        std::erase_if(batch, [&](Object* o) {
+            return std::any_of(all.begin(), all.end(), [&](Object* other) { return o->IsDescendantOf(other); });
+        });
+        for (Object* object : batch) RunDestroyCallbacks(*object);
+        std::erase_if(components_, [](Component* c) { return !c->IsAlive(); });
+        for (Object* object : batch) {
+            auto& list = object->SiblingList();
+            auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == object; });
+            if (it != list.end()) list.erase(it);
+        }
+    }
+}
+
+void Scene::SendApplicationPause(bool paused) {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        if (components_[i]->IsActiveAndEnabled()) components_[i]->OnApplicationPause(paused);
+    }
+}
+
+void Scene::SendApplicationFocus(bool focused) {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        if (components_[i]->IsActiveAndEnabled()) components_[i]->OnApplicationFocus(focused);
+    }
+}
+
+void Scene::SendApplicationQuit() {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        if (components_[i]->IsActiveAndEnabled()) components_[i]->OnApplicationQuit();
+    }
+}
+
+}  // namespace lumi

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/Time.h"
+
+namespace lumi {
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string tag) : tag_(std::move(tag)) {}
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+
+private:
+    void Note(const std::string& what) {
+        if (journal) journal->push_back(tag_ + "." + what);
+    }
+    std::string tag_;
+};
+
+class LastInLate : public Recorder {
+public:
+    using Recorder::Recorder;
+    int LatePriority() const override { return 100; }
+};
+
+class SceneTest : public ::testing::Test {
+protected:
+    SceneTest() { journal = &log; }
+    ~SceneTest() override { journal = nullptr; }
+    std::vector<std::string> log;
+    Scene scene;
+};
+
+TEST_F(SceneTest, CallbacksFollowTheFrameOrder) {
+    Object* a = scene.CreateObject("A");
+    a->AddComponent<LastInLate>("late");
+    a->AddComponent<Recorder>("a");
+    scene.Step(1 / 60.f);
+    EXPECT_EQ(log, (std::vector<std::string>{"late.Awake", "late.OnEnable", "a.Awake", "a.OnEnable", "late.Start",
+                                             "a.Start", "late.Update", "a.Update", "a.LateUpdate",
+                                             "late.LateUpdate"}));
+    EXPECT_EQ(Time::FrameCount(), 1);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 1 / 60.f);
+}
+
+TEST_F(SceneTest, HiddenObjectIsAwakenedButNotStartedUntilShown) {
+    Object* a = scene.CreateObject("A");
+    a->SetActive(false);
+    a->AddComponent<Recorder>("a");
+    scene.Step(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Awake"}));
+    log.clear();
+    a->SetActive(true);
+    scene.Step(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(SceneTest, DestroyReadsAsNoneAtOnceAndCallsBackAtEndOfFrame) {
+    Object* parent = scene.CreateObject("P");
+    Object* child = parent->CreateChild("C");
+    auto* recorder = child->AddComponent<Recorder>("c");
+    Ref<Object> parentRef(parent);
+    Ref<Recorder> childRef(recorder);
+    scene.Step(0.1f);
+    log.clear();
+    Object::Destroy(parent);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.OnDisable"}));
+    scene.Step(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"}));
+    EXPECT_EQ(scene.RootCount(), 0);
+}
+
+TEST_F(SceneTest, LookupsFindComponentsInParentsAndHiddenChildren) {
+    Object* root = scene.CreateObject("Root");
+    auto* top = root->AddComponent<Recorder>("top");
+    Object* hidden = root->CreateChild("Hidden");
+    hidden->SetActive(false);
+    auto* deep = hidden->CreateChild("Deep")->AddComponent<LastInLate>("deep");
+    EXPECT_EQ(hidden->Find("Deep")->GetComponentInParent<Recorder>(), deep);
+    EXPECT_EQ(hidden->GetComponentInParent<LastInLate>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<LastInLate>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<LastInLate>(true), deep);
+    EXPECT_EQ(scene.FindFirst<Recorder>(), top);
+    EXPECT_EQ(scene.FindByPath("Hidden/Deep"), deep->GetObject().Parent()->Find("Deep"));
+    EXPECT_EQ(root->Find("Hidden/Deep")->Path(), "Root/Hidden/Deep");
+}
+
+class Manager : public Singleton<Manager> {
+protected:
+    void Awake() override { ClaimInstance(); }
+};
+
+TEST_F(SceneTest, SecondSingletonDestroysItself) {
+    auto* first = scene.CreateObject("M1")->AddComponent<Manager>();
+    Object* second = scene.CreateObject("M2");
+    second->AddComponent<Manager>();
+    EXPECT_EQ(Manager::Instance(), first);
+    EXPECT_TRUE(second->IsDestroyed());
+}
+
+TEST_F(SceneTest, PauseReachesLiveComponentsOnly) {
+    scene.CreateObject("A")->AddComponent<Recorder>("a");
+    Object* b = scene.CreateObject("B");
+    b->AddComponent<Recorder>("b");
+    b->SetActive(false);
+    log.clear();
+    scene.SendApplicationPause(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Pause"}));
+}
+
+TEST(LogTest, CaptureSeesLevelsAndText) {
+    LogCapture capture;
+    Log::Info("hello");
+    Log::Error("broken thing");
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "broken"));
+    EXPECT_FALSE(capture.Contains(LogLevel::Info, "broken"));
+    EXPECT_EQ(capture.Count(LogLevel::Info), 1);
+}
+
+}  // namespace
+}  // namespace lumi
