@@ -5,19 +5,25 @@
 
 namespace lumi {
 
-RectTransform& Component::Rect() const { return object_->Rect(); }
+RectTransform& Component::Rect() const {
+    return object_->Rect();
+}
 
-Scene& Component::GetScene() const { return object_->GetScene(); }
+Scene& Component::GetScene() const {
+    return object_->GetScene();
+}
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled)
+        return;
     enabled_ = enabled;
     RefreshLive();
 }
 
 void Component::RefreshLive() {
     bool shouldBeLive = enabled_ && IsAlive() && object_->ActiveInHierarchy();
-    if (shouldBeLive == live_) return;
+    if (shouldBeLive == live_)
+        return;
     live_ = shouldBeLive;
     if (live_) {
         OnEnable();

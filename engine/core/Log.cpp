@@ -23,9 +23,12 @@ LogState& State() {
 
 const char* Log::Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "[info] ";
-        case LogLevel::Warning: return "[warning] ";
-        case LogLevel::Error: return "[error] ";
+        case LogLevel::Info:
+            return "[info] ";
+        case LogLevel::Warning:
+            return "[warning] ";
+        case LogLevel::Error:
+            return "[error] ";
     }
     return "";
 }
@@ -56,9 +59,13 @@ void Log::SetFile(const std::string& path) {
     }
 }
 
-void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
+void Log::SetQuiet(bool quiet) {
+    State().quiet = quiet;
+}
 
-LogCapture::LogCapture() { State().captures.push_back(this); }
+LogCapture::LogCapture() {
+    State().captures.push_back(this);
+}
 
 LogCapture::~LogCapture() {
     auto& captures = State().captures;
@@ -83,7 +90,8 @@ int LogCapture::Count(LogLevel level) const {
 
 std::vector<std::string> LogCapture::Lines() const {
     std::vector<std::string> lines;
-    for (const LogEntry& e : entries_) lines.push_back(e.text);
+    for (const LogEntry& e : entries_)
+        lines.push_back(e.text);
     return lines;
 }
 

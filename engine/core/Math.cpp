@@ -7,13 +7,16 @@
 namespace lumi {
 
 Color Color::FromHex(const char* hex) {
-    if (!hex || hex[0] != '#') return White();
+    if (!hex || hex[0] != '#')
+        return White();
     size_t len = std::strlen(hex + 1);
     unsigned r = 255, g = 255, b = 255, a = 255;
     if (len == 6) {
-        if (std::sscanf(hex + 1, "%02x%02x%02x", &r, &g, &b) != 3) return White();
+        if (std::sscanf(hex + 1, "%02x%02x%02x", &r, &g, &b) != 3)
+            return White();
     } else if (len == 8) {
-        if (std::sscanf(hex + 1, "%02x%02x%02x%02x", &r, &g, &b, &a) != 4) return White();
+        if (std::sscanf(hex + 1, "%02x%02x%02x%02x", &r, &g, &b, &a) != 4)
+            return White();
     } else {
         return White();
     }
@@ -28,7 +31,8 @@ Affine Affine::Compose(Vec2 translation, float rotationDegrees, Vec2 scale) {
 
 bool Affine::Invert(Affine& out) const {
     float det = Determinant();
-    if (std::fabs(det) < 1e-12f) return false;
+    if (std::fabs(det) < 1e-12f)
+        return false;
     float inv = 1.f / det;
     out.a = d * inv;
     out.b = -b * inv;

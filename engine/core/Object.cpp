@@ -14,31 +14,38 @@ Object::~Object() = default;
 
 bool Object::ActiveInHierarchy() const {
     for (const Object* o = this; o; o = o->parent_) {
-        if (!o->active_ || o->IsDestroyed()) return false;
+        if (!o->active_ || o->IsDestroyed())
+            return false;
     }
     return true;
 }
 
 void Object::SetActive(bool active) {
-    if (active_ == active) return;
+    if (active_ == active)
+        return;
     active_ = active;
     RefreshLiveRecursive();
 }
 
 void Object::RefreshLiveRecursive() {
-    for (auto& c : components_) c->RefreshLive();
+    for (auto& c : components_)
+        c->RefreshLive();
     // Index loop: an OnEnable may add children.
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshLiveRecursive();
+    for (size_t i = 0; i < children_.size(); ++i)
+        children_[i]->RefreshLiveRecursive();
 }
 
-Object* Object::CreateChild(std::string name) { return scene_->CreateObject(std::move(name), this); }
+Object* Object::CreateChild(std::string name) {
+    return scene_->CreateObject(std::move(name), this);
+}
 
 std::vector<std::unique_ptr<Object>>& Object::SiblingList() const {
     return parent_ ? parent_->children_ : scene_->RootList();
 }
 
 void Object::SetParent(Object* parent) {
-    if (parent == parent_ || parent == this || (parent && parent->IsDescendantOf(this))) return;
+    if (parent == parent_ || parent == this || (parent && parent->IsDescendantOf(this)))
+        return;
     auto& from = SiblingList();
     auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == this; });
     std::unique_ptr<Object> self = std::move(*it);
@@ -50,7 +57,8 @@ void Object::SetParent(Object* parent) {
 
 bool Object::IsDescendantOf(const Object* ancestor) const {
     for (const Object* o = parent_; o; o = o->parent_) {
-        if (o == ancestor) return true;
+        if (o == ancestor)
+            return true;
     }
     return false;
 }
@@ -58,7 +66,8 @@ bool Object::IsDescendantOf(const Object* ancestor) const {
 int Object::SiblingIndex() const {
     auto& list = SiblingList();
     for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i].get() == this) return static_cast<int>(i);
+        if (list[i].get() == this)
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -67,15 +76,20 @@ void Object::SetSiblingIndex(int index) {
     auto& list = SiblingList();
     int from = SiblingIndex();
     index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
-    if (from == index) return;
+    if (from == index)
+        return;
     std::unique_ptr<Object> self = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(self));
 }
 
-void Object::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size()) - 1); }
+void Object::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(SiblingList().size()) - 1);
+}
 
-void Object::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Object::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 Object* Object::Find(std::string_view path) const {
     const Object* current = this;
@@ -89,7 +103,8 @@ Object* Object::Find(std::string_view path) const {
                 break;
             }
         }
-        if (!next) return nullptr;
+        if (!next)
+            return nullptr;
         current = next;
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     }
@@ -121,12 +136,14 @@ void Object::MarkDestroyedRecursive() {
     MarkDead();
     scene_->NotifyDestroyed(*this);
     for (auto& child : children_) {
-        if (child->IsAlive()) child->MarkDestroyedRecursive();
+        if (child->IsAlive())
+            child->MarkDestroyedRecursive();
     }
 }
 
 void Object::Destroy(Object* object) {
-    if (!object || object->IsDestroyed()) return;
+    if (!object || object->IsDestroyed())
+        return;
     object->MarkDestroyedRecursive();
     object->scene_->QueueDestroy(*object);
 }

@@ -62,7 +62,8 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive())
+                return t;
         }
         return nullptr;
     }
@@ -70,7 +71,8 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) found.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive())
+                found.push_back(t);
         }
         return found;
     }
@@ -78,17 +80,21 @@ public:
     template <class T>
     T* GetComponentInParent() const {
         for (const Object* o = this; o; o = o->parent_) {
-            if (T* t = o->GetComponent<T>()) return t;
+            if (T* t = o->GetComponent<T>())
+                return t;
         }
         return nullptr;
     }
     // On this object or a descendant, depth first; hidden ones only when asked for.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
-        if (T* t = GetComponent<T>()) return t;
+        if (!includeInactive && !ActiveInHierarchy())
+            return nullptr;
+        if (T* t = GetComponent<T>())
+            return t;
         for (const auto& child : children_) {
-            if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+            if (T* t = child->GetComponentInChildren<T>(includeInactive))
+                return t;
         }
         return nullptr;
     }
@@ -109,9 +115,12 @@ private:
 
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
-        if (!includeInactive && !ActiveInHierarchy()) return;
-        for (T* t : GetComponents<T>()) found.push_back(t);
-        for (const auto& child : children_) child->template CollectInChildren<T>(found, includeInactive);
+        if (!includeInactive && !ActiveInHierarchy())
+            return;
+        for (T* t : GetComponents<T>())
+            found.push_back(t);
+        for (const auto& child : children_)
+            child->template CollectInChildren<T>(found, includeInactive);
     }
     void Attach(std::unique_ptr<Component> component);
     void RefreshLiveRecursive();

@@ -39,8 +39,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) : ptr_(target), token_(target ? target->Token() : nullptr) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return token_ && token_->alive ? ptr_ : nullptr; }
     T* operator->() const { return Get(); }

@@ -15,10 +15,12 @@ Scene::Scene() : previous_(current_) {
 
 Scene::~Scene() {
     tearingDown_ = true;
-    for (auto& root : roots_) Object::Destroy(root.get());
+    for (auto& root : roots_)
+        Object::Destroy(root.get());
     FlushDestroyed();
     systems_.clear();
-    if (current_ == this) current_ = previous_;
+    if (current_ == this)
+        current_ = previous_;
 }
 
 Object* Scene::CreateObject(std::string name, Object* parent) {
@@ -32,13 +34,16 @@ Object* Scene::CreateObject(std::string name, Object* parent) {
 namespace {
 
 Object* FindUnder(Object* object, std::string_view first, std::string_view rest) {
-    if (object->IsDestroyed()) return nullptr;
+    if (object->IsDestroyed())
+        return nullptr;
     if (object->Name() == first) {
         Object* found = rest.empty() ? object : object->Find(rest);
-        if (found) return found;
+        if (found)
+            return found;
     }
     for (int i = 0; i < object->ChildCount(); ++i) {
-        if (Object* found = FindUnder(object->Child(i), first, rest)) return found;
+        if (Object* found = FindUnder(object->Child(i), first, rest))
+            return found;
     }
     return nullptr;
 }
@@ -50,7 +55,8 @@ Object* Scene::FindByPath(std::string_view path) const {
     std::string_view first = path.substr(0, slash);
     std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     for (const auto& root : roots_) {
-        if (Object* found = FindUnder(root.get(), first, rest)) return found;
+        if (Object* found = FindUnder(root.get(), first, rest))
+            return found;
     }
     return nullptr;
 }
@@ -60,19 +66,24 @@ void Scene::Register(Component& component) {
     components_.push_back(&component);
 }
 
+// Index loops here and below: a system may be made while others are being told.
 void Scene::NotifyDestroyed(Object& object) {
-    for (auto& [type, system] : systems_) system->OnObjectDestroyed(object);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i].second->OnObjectDestroyed(object);
 }
 
 void Scene::NotifyStopped(Component& component) {
-    for (auto& [type, system] : systems_) system->OnComponentStopped(component);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i].second->OnComponentStopped(component);
 }
 
-void Scene::QueueDestroy(Object& object) { pendingDestroy_.push_back(&object); }
+void Scene::QueueDestroy(Object& object) {
+    pendingDestroy_.push_back(&object);
+}
 
 void Scene::RunPhase(FramePhase phase) {
-    // Index loop: a system may be made during a phase.
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->OnPhase(phase);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i].second->OnPhase(phase);
 }
 
 void Scene::RunStarts() {
@@ -82,7 +93,8 @@ void Scene::RunStarts() {
         size_t end = components_.size();
         for (size_t i = done; i < end; ++i) {
             Component* c = components_[i];
-            if (c->started_ || !c->IsActiveAndEnabled()) continue;
+            if (c->started_ || !c->IsActiveAndEnabled())
+                continue;
             c->started_ = true;
             c->Start();
         }
@@ -99,7 +111,8 @@ void Scene::Step(float deltaSeconds) {
     RunStarts();
     for (size_t i = 0, n = components_.size(); i < n; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->IsActiveAndEnabled()) c->Update();
+        if (c->started_ && c->IsActiveAndEnabled())
+            c->Update();
     }
     RunPhase(FramePhase::Routines);
     RunPhase(FramePhase::Tweens);
@@ -107,13 +120,15 @@ void Scene::Step(float deltaSeconds) {
 
     std::vector<Component*> late;
     for (Component* c : components_) {
-        if (c->started_ && c->IsActiveAndEnabled()) late.push_back(c);
+        if (c->started_ && c->IsActiveAndEnabled())
+            late.push_back(c);
     }
     std::stable_sort(late.begin(), late.end(),
                      [](Component* a, Component* b) { return a->LatePriority() < b->LatePriority(); });
     // A late callback may destroy a later component, so liveness is checked again.
     for (Component* c : late) {
-        if (c->IsActiveAndEnabled()) c->LateUpdate();
+        if (c->IsActiveAndEnabled())
+            c->LateUpdate();
     }
 
     RunPhase(FramePhase::EndOfFrame);
@@ -121,8 +136,10 @@ void Scene::Step(float deltaSeconds) {
 }
 
 void Scene::RunDestroyCallbacks(Object& object) {
-    for (auto& c : object.components_) c->OnDestroy();
-    for (auto& child : object.children_) RunDestroyCallbacks(*child);
+    for (auto& c : object.components_)
+        c->OnDestroy();
+    for (auto& child : object.children_)
+        RunDestroyCallbacks(*child);
 }
 
 void Scene::FlushDestroyed() {
@@ -132,33 +149,40 @@ void Scene::FlushDestroyed() {
         // Objects under another object of the batch go with it.
         const std::vector<Object*> all = batch;
         std::erase_if(batch, [&](Object* o) {
-            return std::any_of(all.begin(), all.end(), [&](Object* other) { return o->IsDescendantOf(other); });
+            return std::any_of(all.begin(), all.end(),
+                               [&](Object* other) { return o->IsDescendantOf(other); });
         });
-        for (Object* object : batch) RunDestroyCallbacks(*object);
+        for (Object* object : batch)
+            RunDestroyCallbacks(*object);
         std::erase_if(components_, [](Component* c) { return !c->IsAlive(); });
         for (Object* object : batch) {
             auto& list = object->SiblingList();
-            auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == object; });
-            if (it != list.end()) list.erase(it);
+            auto it =
+                std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == object; });
+            if (it != list.end())
+                list.erase(it);
         }
     }
 }
 
 void Scene::SendApplicationPause(bool paused) {
     for (size_t i = 0; i < components_.size(); ++i) {
-        if (components_[i]->IsActiveAndEnabled()) components_[i]->OnApplicationPause(paused);
+        if (components_[i]->IsActiveAndEnabled())
+            components_[i]->OnApplicationPause(paused);
     }
 }
 
 void Scene::SendApplicationFocus(bool focused) {
     for (size_t i = 0; i < components_.size(); ++i) {
-        if (components_[i]->IsActiveAndEnabled()) components_[i]->OnApplicationFocus(focused);
+        if (components_[i]->IsActiveAndEnabled())
+            components_[i]->OnApplicationFocus(focused);
     }
 }
 
 void Scene::SendApplicationQuit() {
     for (size_t i = 0; i < components_.size(); ++i) {
-        if (components_[i]->IsActiveAndEnabled()) components_[i]->OnApplicationQuit();
+        if (components_[i]->IsActiveAndEnabled())
+            components_[i]->OnApplicationQuit();
     }
 }
 

@@ -45,7 +45,8 @@ public:
     template <class T>
     T* FindFirst() const {
         for (Component* c : components_) {
-            if (auto* t = dynamic_cast<T*>(c); t && c->IsActiveAndEnabled()) return t;
+            if (auto* t = dynamic_cast<T*>(c); t && c->IsActiveAndEnabled())
+                return t;
         }
         return nullptr;
     }
@@ -54,7 +55,8 @@ public:
         std::vector<T*> found;
         for (Component* c : components_) {
             auto* t = dynamic_cast<T*>(c);
-            if (t && c->IsAlive() && (includeInactive || c->IsActiveAndEnabled())) found.push_back(t);
+            if (t && c->IsAlive() && (includeInactive || c->IsActiveAndEnabled()))
+                found.push_back(t);
         }
         return found;
     }
@@ -63,7 +65,8 @@ public:
     template <class S>
     S& System() {
         for (auto& [type, system] : systems_) {
-            if (type == typeid(S)) return static_cast<S&>(*system);
+            if (type == typeid(S))
+                return static_cast<S&>(*system);
         }
         auto created = std::make_unique<S>(*this);
         S& ref = *created;

@@ -11,7 +11,8 @@ RectTransform* RectTransform::Parent() const {
 }
 
 Rect RectTransform::ParentRect() const {
-    if (RectTransform* parent = Parent()) return parent->GetRect();
+    if (RectTransform* parent = Parent())
+        return parent->GetRect();
     Vec2 screen = owner_.GetScene().ScreenSize();
     return {0, 0, screen.x, screen.y};
 }
@@ -59,13 +60,18 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
 
 Vec2 RectTransform::LocalPosition() const {
     Rect parent = ParentRect();
-    Vec2 reference = anchorMin_ + Vec2::Scale(anchorMax_ - anchorMin_, pivot_);  // anchor point under the pivot
+    Vec2 reference =
+        anchorMin_ + Vec2::Scale(anchorMax_ - anchorMin_, pivot_);  // anchor point under the pivot
     return parent.Min() + Vec2::Scale(parent.Size(), reference) + anchoredPosition_;
 }
 
-void RectTransform::SetLocalPosition(Vec2 p) { anchoredPosition_ += p - LocalPosition(); }
+void RectTransform::SetLocalPosition(Vec2 p) {
+    anchoredPosition_ += p - LocalPosition();
+}
 
-Affine RectTransform::LocalToParent() const { return Affine::Compose(LocalPosition(), rotation_, localScale_); }
+Affine RectTransform::LocalToParent() const {
+    return Affine::Compose(LocalPosition(), rotation_, localScale_);
+}
 
 Affine RectTransform::LocalToWorld() const {
     Affine local = LocalToParent();
@@ -81,19 +87,29 @@ Vec2 RectTransform::Position() const {
 void RectTransform::SetPosition(Vec2 world) {
     RectTransform* parent = Parent();
     Vec2 local = world;
-    if (parent && !parent->InverseTransformPoint(world, local)) return;
+    if (parent && !parent->InverseTransformPoint(world, local))
+        return;
     SetLocalPosition(local);
 }
 
 Vec2 RectTransform::LossyScale() const {
     Vec2 scale = localScale_;
-    for (RectTransform* p = Parent(); p; p = p->Parent()) scale = Vec2::Scale(scale, p->localScale_);
+    for (RectTransform* p = Parent(); p; p = p->Parent())
+        scale = Vec2::Scale(scale, p->localScale_);
     return scale;
+}
+
+float RectTransform::WorldRotation() const {
+    float degrees = rotation_;
+    for (RectTransform* p = Parent(); p; p = p->Parent())
+        degrees += p->rotation_;
+    return degrees;
 }
 
 bool RectTransform::InverseTransformPoint(Vec2 world, Vec2& local) const {
     Affine inverse;
-    if (!LocalToWorld().Invert(inverse)) return false;
+    if (!LocalToWorld().Invert(inverse))
+        return false;
     local = inverse.Apply(world);
     return true;
 }
@@ -127,9 +143,12 @@ void RectTransform::SetParent(Object* parent, bool worldPositionStays) {
     }
     Vec2 world = Position();
     Vec2 scale = LossyScale();
+    float rotation = WorldRotation();
     owner_.SetParent(parent);
     Vec2 parentScale = Parent() ? Parent()->LossyScale() : Vec2{1, 1};
-    if (parentScale.x != 0 && parentScale.y != 0) localScale_ = {scale.x / parentScale.x, scale.y / parentScale.y};
+    if (parentScale.x != 0 && parentScale.y != 0)
+        localScale_ = {scale.x / parentScale.x, scale.y / parentScale.y};
+    rotation_ = rotation - (Parent() ? Parent()->WorldRotation() : 0);
     SetPosition(world);
 }
 

@@ -28,7 +28,10 @@ public:
 
     void SetAnchorMin(Vec2 v) { anchorMin_ = v; }
     void SetAnchorMax(Vec2 v) { anchorMax_ = v; }
-    void SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; }
+    void SetAnchors(Vec2 min, Vec2 max) {
+        anchorMin_ = min;
+        anchorMax_ = max;
+    }
     void SetPivot(Vec2 v) { pivot_ = v; }
     void SetAnchoredPosition(Vec2 v) { anchoredPosition_ = v; }
     void SetSizeDelta(Vec2 v) { sizeDelta_ = v; }
@@ -50,7 +53,10 @@ public:
     Vec2 Size() const { return GetRect().Size(); }
     // Sets the size along x (axis 0) or y (axis 1), keeping the anchors.
     void SetSizeWithCurrentAnchors(int axis, float size);
-    void SetSize(Vec2 size) { SetSizeWithCurrentAnchors(0, size.x); SetSizeWithCurrentAnchors(1, size.y); }
+    void SetSize(Vec2 size) {
+        SetSizeWithCurrentAnchors(0, size.x);
+        SetSizeWithCurrentAnchors(1, size.y);
+    }
 
     // The pivot's position in the parent's local space.
     Vec2 LocalPosition() const;
@@ -59,6 +65,8 @@ public:
     Vec2 Position() const;
     void SetPosition(Vec2 world);
     Vec2 LossyScale() const;
+    // Sum of the rotations from the root down to this one, in degrees.
+    float WorldRotation() const;
 
     Affine LocalToParent() const;
     Affine LocalToWorld() const;
@@ -75,7 +83,7 @@ public:
     Rect WorldRect() const;
 
     // Moves the object under another; with worldPositionStays its world position (and
-    // scale) are kept, else its local values are.
+    // scale and rotation) are kept, else its local values are.
     void SetParent(Object* parent, bool worldPositionStays = true);
 
 private:

@@ -27,7 +27,8 @@ public:
 
 private:
     void Note(const std::string& what) {
-        if (journal) journal->push_back(tag_ + "." + what);
+        if (journal)
+            journal->push_back(tag_ + "." + what);
     }
     std::string tag_;
 };
@@ -51,9 +52,9 @@ TEST_F(SceneTest, CallbacksFollowTheFrameOrder) {
     a->AddComponent<LastInLate>("late");
     a->AddComponent<Recorder>("a");
     scene.Step(1 / 60.f);
-    EXPECT_EQ(log, (std::vector<std::string>{"late.Awake", "late.OnEnable", "a.Awake", "a.OnEnable", "late.Start",
-                                             "a.Start", "late.Update", "a.Update", "a.LateUpdate",
-                                             "late.LateUpdate"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"late.Awake", "late.OnEnable", "a.Awake", "a.OnEnable",
+                                             "late.Start", "a.Start", "late.Update", "a.Update",
+                                             "a.LateUpdate", "late.LateUpdate"}));
     EXPECT_EQ(Time::FrameCount(), 1);
     EXPECT_FLOAT_EQ(Time::DeltaTime(), 1 / 60.f);
 }

@@ -1,0 +1,109 @@
+#include "engine/data/Settings.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/data/DataFolder.h"
+#include "engine/data/Json.h"
+
+namespace lumi {
+namespace {
+
+struct Store {
+    JsonValue values = JsonValue::object();
+    std::optional<std::filesystem::path> loadedFrom;  // the data root the values came from
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+// What is wrong with the file's text, or nothing.
+std::string Problem(const std::string& text, JsonValue& values) {
+    std::string error;
+    if (!Json::Parse(text, values, error))
+        return error;
+    if (!values.is_object())
+        return std::string("expected an object, found ") + values.type_name();
+    return "";
+}
+
+JsonValue ReadFile() {
+    if (!DataFolder::Exists(Settings::kFileName))
+        return JsonValue::object();
+    auto text = DataFolder::ReadText(Settings::kFileName);
+    if (!text)
+        return JsonValue::object();
+    JsonValue values;
+    std::string problem = Problem(*text, values);
+    if (problem.empty())
+        return values;
+    Log::Error(std::string("Settings file ") + Settings::kFileName + " is corrupt (" + problem +
+               "); starting with empty settings, the file is kept as " + Settings::kCorruptFileName);
+    DataFolder::Move(Settings::kFileName, Settings::kCorruptFileName);
+    return JsonValue::object();
+}
+
+JsonValue& Values() {
+    Store& store = TheStore();
+    if (store.loadedFrom != DataFolder::Root()) {
+        store.values = ReadFile();
+        store.loadedFrom = DataFolder::Root();
+    }
+    return store.values;
+}
+
+const JsonValue* Find(const std::string& key) {
+    const JsonValue& values = Values();
+    auto it = values.find(key);
+    return it == values.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+int Settings::GetInt(const std::string& key, int fallback) {
+    const JsonValue* value = Find(key);
+    return value && value->is_number_integer() ? value->get<int>() : fallback;
+}
+
+float Settings::GetFloat(const std::string& key, float fallback) {
+    const JsonValue* value = Find(key);
+    return value && value->is_number() ? value->get<float>() : fallback;
+}
+
+std::string Settings::GetString(const std::string& key, const std::string& fallback) {
+    const JsonValue* value = Find(key);
+    return value && value->is_string() ? value->get<std::string>() : fallback;
+}
+
+void Settings::SetInt(const std::string& key, int value) {
+    Values()[key] = value;
+}
+
+void Settings::SetFloat(const std::string& key, float value) {
+    Values()[key] = Json::FloatNumber(value);
+}
+
+void Settings::SetString(const std::string& key, const std::string& value) {
+    Values()[key] = value;
+}
+
+bool Settings::Has(const std::string& key) {
+    return Find(key) != nullptr;
+}
+
+void Settings::Delete(const std::string& key) {
+    Values().erase(key);
+}
+
+bool Settings::Save() {
+    return DataFolder::WriteText(kFileName, Json::Dump(Values(), JsonStyle::Pretty));
+}
+
+void Settings::ResetForTests() {
+    TheStore() = Store();
+}
+
+}  // namespace lumi

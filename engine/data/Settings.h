@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+namespace lumi {
+
+// The key/value store for small values (volumes, flags, saved decks, ad keys): one JSON file,
+// settings.json, in the data folder. It is read on first use (again whenever the data folder's
+// root changes) and written, crash-safe, by Save. A corrupt file is logged and set aside as
+// settings.json.corrupt, and the store starts empty.
+class Settings {
+public:
+    static constexpr const char* kFileName = "settings.json";
+    static constexpr const char* kCorruptFileName = "settings.json.corrupt";
+
+    // The stored value, or the fallback when the key is missing or holds another kind of value.
+    // GetFloat reads any number; GetInt reads whole numbers only.
+    static int GetInt(const std::string& key, int fallback = 0);
+    static float GetFloat(const std::string& key, float fallback = 0);
+    static std::string GetString(const std::string& key, const std::string& fallback = "");
+
+    static void SetInt(const std::string& key, int value);
+    // Floats come back exactly as they were stored.
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+
+    static bool Has(const std::string& key);
+    static void Delete(const std::string& key);
+
+    // Writes the store to disk; changes not saved are lost when the game ends.
+    static bool Save();
+
+    // Forgets what was loaded, so the next call reads the file again.
+    static void ResetForTests();
+};
+
+}  // namespace lumi

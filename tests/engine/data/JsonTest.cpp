@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/data/Json.h"
+
+namespace lumi {
+namespace {
+
+struct Slot {
+    int x = 0;
+    std::string itemId;
+};
+LUMI_JSON_RECORD(Slot, x, itemId)
+
+struct Board {
+    std::string name = "main";
+    int64_t savedAt = 0;
+    uint64_t seed = 0;
+    float speed = 1.5f;
+    Slot first;
+    std::vector<Slot> slots;
+    bool open = true;
+};
+LUMI_JSON_RECORD(Board, name, savedAt, seed, speed, first, slots, open)
+
+struct Marker {};
+LUMI_JSON_RECORD(Marker)
+
+// A saved effect: its own state record is kept as compact JSON text in serializedData.
+struct FrozenState {
+    int turnsRemaining = 0;
+    int64_t frozenAt = 0;
+};
+LUMI_JSON_RECORD(FrozenState, turnsRemaining, frozenAt)
+
+struct SavedEffect {
+    std::string effectType;
+    std::string serializedData;
+};
+LUMI_JSON_RECORD(SavedEffect, effectType, serializedData)
+
+TEST(JsonTest, RecordsWriteMembersInDeclarationOrder) {
+    Board board;
+    board.first = {1, "a"};
+    board.slots = {{2, "b"}, {3, ""}};
+    EXPECT_EQ(Json::Dump(board),
+              R"({"name":"main","savedAt":0,"seed":0,"speed":1.5,"first":{"x":1,"itemId":"a"},)"
+              R"("slots":[{"x":2,"itemId":"b"},{"x":3,"itemId":""}],"open":true})");
+    EXPECT_EQ(Json::Dump(Slot{4, "c"}, JsonStyle::Pretty), "{\n    \"x\": 4,\n    \"itemId\": \"c\"\n}");
+    EXPECT_EQ(Json::Dump(Marker{}), "{}");
+}
+
+TEST(JsonTest, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
+    Board board;
+    std::string error;
+    ASSERT_TRUE(Json::Parse(R"({"extra": {"deep": [1]}, "open": false, "first": {"x": 9}, "name": null})",
+                            board, error))
+        << error;
+    EXPECT_FALSE(board.open);
+    EXPECT_EQ(board.first.x, 9);
+    EXPECT_EQ(board.first.itemId, "");
+    EXPECT_EQ(board.name, "main");
+    EXPECT_EQ(board.speed, 1.5f);
+    EXPECT_TRUE(board.slots.empty());
+}
+
+TEST(JsonTest, RoundTripKeepsSixtyFourBitIntegersAndFloatsExact) {
+    Board board;
+    board.savedAt = std::numeric_limits<int64_t>::min();  // local-time dates are negative
+    board.seed = 9007199254740993ull;                     // not representable as a double
+    board.speed = 0.1f;
+    board.slots = {{-7, "سیب"}};
+    std::string text = Json::Dump(board, JsonStyle::Pretty);
+    EXPECT_NE(text.find("9007199254740993"), std::string::npos);
+    EXPECT_NE(text.find("\"speed\": 0.1,"), std::string::npos);
+
+    Board read;
+    std::string error;
+    ASSERT_TRUE(Json::Parse(text, read, error)) << error;
+    EXPECT_EQ(read.savedAt, board.savedAt);
+    EXPECT_EQ(read.seed, board.seed);
+    EXPECT_EQ(read.speed, board.speed);
+    EXPECT_EQ(read.slots[0].itemId, "سیب");
+    EXPECT_EQ(Json::Dump(read), Json::Dump(board));
+}
+
+TEST(JsonTest, FloatNumbersReadBackAsTheSameFloat) {
+    for (float value :
+         {0.1f, 0.3f, 1.0f / 3.0f, 16777217.0f, 3.4028235e38f, 1.17549435e-38f, 1e-45f, -2.5f}) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(static_cast<float>(Json::FloatNumber(value)), value);
+    }
+    EXPECT_EQ(Json::FloatNumber(0.3f), 0.3);
+}
+
+TEST(JsonTest, ErrorsAreReportedWithTheMessageAndLeaveTheRecordAlone) {
+    struct Case {
+        const char* text;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {R"({"name": "cut)", "parse error"},
+        {R"({"first": {"x": "nine"}})", "member \"first\": member \"x\": [json.exception.type_error.302]"},
+        {R"([1, 2])", "Board expects a JSON object, not array"},
+        {R"({"slots": [{"x": 1}, 5]})", "Slot expects a JSON object, not number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Board board;
+        board.name = "kept";
+        std::string error;
+        EXPECT_FALSE(Json::Parse(c.text, board, error));
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+        EXPECT_EQ(board.name, "kept");
+    }
+}
+
+TEST(JsonTest, RecordKeptAsCompactTextInsideAnotherRoundTrips) {
+    SavedEffect saved{"FrozenEffect", Json::Dump(FrozenState{2, 1700000000123})};
+    EXPECT_EQ(saved.serializedData, R"({"turnsRemaining":2,"frozenAt":1700000000123})");
+    std::string file = Json::Dump(saved, JsonStyle::Pretty);
+    EXPECT_NE(file.find(R"("serializedData": "{\"turnsRemaining\":2,\"frozenAt\":1700000000123}")"),
+              std::string::npos)
+        << file;
+
+    SavedEffect loaded;
+    FrozenState state;
+    std::string error;
+    ASSERT_TRUE(Json::Parse(file, loaded, error)) << error;
+    ASSERT_TRUE(Json::Parse(loaded.serializedData, state, error)) << error;
+    EXPECT_EQ(state.turnsRemaining, 2);
+    EXPECT_EQ(state.frozenAt, 1700000000123);
+}
+
+}  // namespace
+}  // namespace lumi
