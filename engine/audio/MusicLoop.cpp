@@ -67,7 +67,7 @@ SoundSynth ChordPad(const Chord& chord, double length) {
     pad.Add(Tone{.length = kBar,
                  .hz = NoteHz(chord.bass),
                  .gain = 0.22f,
-                 .envelope = {.attack = 0.08f, .decay = 1.2f, .release = 0.4f}});
+                 .envelope = {.attack = 0.15f, .decay = 1.2f, .release = 0.4f}});
     return pad;
 }
 

@@ -56,7 +56,6 @@ bool SdlAudioBackend::Open() {
         return false;
     }
     Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(kFirstOneShotChannel);
     return true;
 }
 

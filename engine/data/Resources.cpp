@@ -39,7 +39,9 @@ const char* FolderName(AssetFolder folder) {
 }
 
 std::string Describe(std::string_view path, AssetFolder folder) {
-    return "\"" + std::string(path) + "\" in assets/" + FolderName(folder);
+    std::string text = "\"";
+    text.append(path).append("\" in assets/").append(FolderName(folder));
+    return text;
 }
 
 bool IsFile(const std::filesystem::path& path) {

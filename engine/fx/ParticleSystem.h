@@ -49,8 +49,8 @@ struct ParticleConfig {
     Color deathTint = Color::White();
     float deathSizeScale = 1;
 
-    SimulationSpace space = SimulationSpace::Local;
-    std::string sprite;  // "" draws plain squares
+    SimulationSpace space = SimulationSpace::Local;  // set before emitting: particles keep their coordinates
+    std::string sprite;                              // "" draws plain squares
     uint32_t seed = 1;
 };
 

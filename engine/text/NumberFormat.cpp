@@ -125,8 +125,10 @@ std::string Shortest(double value) {
         return out + "0";
     if (exponent >= 15 || exponent <= -5) {
         out += digits.substr(0, 1);
-        if (digits.size() > 1)
-            out += "." + digits.substr(1);
+        if (digits.size() > 1) {
+            out += '.';
+            out += digits.substr(1);
+        }
         const int magnitude = std::abs(exponent);
         return out + (exponent < 0 ? "E-" : "E+") + (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
     }

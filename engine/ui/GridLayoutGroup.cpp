@@ -19,7 +19,7 @@ int CeilDiv(int a, int b) {
 int GridLayoutGroup::FittingCells(int axis) const {
     float step = Along(cellSize_, axis) + Along(spacing_, axis);
     if (step <= 0)
-        return 1 << 20;
+        return 1 << 20;  // cells that take no room: any number fits
     float space = Along(Rect().Size(), axis) - PaddingAlong(axis) + Along(spacing_, axis) + 0.001f;
     return std::max(1, static_cast<int>(std::floor(space / step)));
 }

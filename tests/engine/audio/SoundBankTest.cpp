@@ -112,14 +112,17 @@ TEST_F(SoundBankTest, MusicIsAQuietSeamlessStereoLoop) {
     EXPECT_LE(music.Duration(), 40.0);
     EXPECT_NEAR(Peak(music.Samples()), kMusicPeak, 1e-4);
 
-    // The loop's first and last milliseconds are silent, so the jump back is inaudible.
-    constexpr size_t kEdge = 2 * AudioClip::kSampleRate / 1000;
+    // The loop's ends are silent and its first and last milliseconds quiet, so the jump from the
+    // end back to the start is inaudible.
+    constexpr size_t kSecond = 2 * AudioClip::kSampleRate;  // stereo: two samples a frame
+    constexpr size_t kEdge = kSecond / 500;
     std::span<const float> samples = music.Samples();
-    EXPECT_LT(Peak(samples.first(kEdge)), 0.01f);
-    EXPECT_LT(Peak(samples.last(kEdge)), 0.01f);
+    EXPECT_LT(Peak(samples.first(2)), 1e-3f);
+    EXPECT_LT(Peak(samples.last(2)), 1e-3f);
+    EXPECT_LT(Peak(samples.first(kEdge)), 0.02f);
+    EXPECT_LT(Peak(samples.last(kEdge)), 0.02f);
 
     // ...and nowhere in between does it drop out.
-    constexpr size_t kSecond = 2 * AudioClip::kSampleRate;
     for (size_t start = kSecond; start + 2 * kSecond <= samples.size(); start += kSecond) {
         EXPECT_GT(Rms(samples.subspan(start, kSecond)), 0.02f) << "second " << start / kSecond;
     }

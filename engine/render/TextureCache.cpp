@@ -1,0 +1,212 @@
+#include "engine/render/TextureCache.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/SpriteStyles.h"
+#include "engine/text/EmojiImage.h"
+#include "engine/text/GlyphAtlas.h"
+
+namespace lumi {
+namespace {
+
+constexpr std::string_view kEmojiPrefix = "emoji:";
+// Emoji are rasterised at the first of these at least as large as they are drawn.
+constexpr std::array<int, 7> kEmojiSizes{32, 48, 64, 96, 128, 192, 256};
+constexpr int kRevealSteps = 64;
+constexpr float kRevealSoftness = 0.08f;
+constexpr size_t kMaxReveals = 48;
+// Textures are kept in the format the software renderer draws into, so blits need no conversion.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// Copies tightly packed RGBA rows into a texture of kTextureFormat.
+void Write(SDL_Texture* texture, const uint8_t* rgba, int width, int height) {
+    std::vector<uint8_t> converted(static_cast<size_t>(width) * height * 4);
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, kTextureFormat, converted.data(),
+                      width * 4);
+    SDL_UpdateTexture(texture, nullptr, converted.data(), width * 4);
+}
+
+bool IsEmoji(const std::string& name) { return name.starts_with(kEmojiPrefix); }
+
+int EmojiBucket(float pixels) {
+    for (int size : kEmojiSizes) {
+        if (pixels <= size) return size;
+    }
+    return kEmojiSizes.back();
+}
+
+float Luminance(const uint8_t* p) { return (0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]) / 255; }
+
+RgbaImage MakeVariant(const RgbaImage& source, TextureVariant variant) {
+    RgbaImage out = source;
+    for (size_t i = 0; i + 3 < out.pixels.size(); i += 4) {
+        uint8_t* p = &out.pixels[i];
+        const uint8_t value = variant == TextureVariant::Gray ? static_cast<uint8_t>(std::lround(Luminance(p) * 255)) : 255;
+        p[0] = p[1] = p[2] = value;
+    }
+    return out;
+}
+
+// The pixel of an image nearest a point given in unit coordinates.
+const uint8_t* Sample(const RgbaImage& image, float u, float v) {
+    const int x = std::clamp(static_cast<int>(u * image.width), 0, image.width - 1);
+    const int y = std::clamp(static_cast<int>(v * image.height), 0, image.height - 1);
+    return image.At(x, y);
+}
+
+RgbaImage Blend(const RgbaImage* base, const RgbaImage* reveal, const RgbaImage* mask, float progress) {
+    const RgbaImage& shape = base ? *base : *reveal;
+    RgbaImage out(shape.width, shape.height);
+    constexpr uint8_t kNone[4] = {0, 0, 0, 0};
+    for (int y = 0; y < out.height; ++y) {
+        for (int x = 0; x < out.width; ++x) {
+            const float u = (x + 0.5f) / out.width, v = (y + 0.5f) / out.height;
+            const uint8_t* b = base ? Sample(*base, u, v) : kNone;
+            const uint8_t* r = reveal ? Sample(*reveal, u, v) : kNone;
+            const float order = mask ? Luminance(Sample(*mask, u, v)) * Sample(*mask, u, v)[3] / 255 : 1 - v;
+            const float t = Clamp01((progress * (1 + kRevealSoftness) - order) / kRevealSoftness);
+            const float alpha = Lerp(b[3], r[3], t);
+            uint8_t* o = out.At(x, y);
+            for (int c = 0; c < 3; ++c) {
+                const float premultiplied = Lerp(b[c] * b[3] / 255.f, r[c] * r[3] / 255.f, t);
+                o[c] = alpha > 0 ? static_cast<uint8_t>(std::clamp(std::lround(premultiplied * 255 / alpha), 0L, 255L)) : 0;
+            }
+            o[3] = static_cast<uint8_t>(std::lround(alpha));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TextureCache::~TextureCache() {
+    for (auto& [name, source] : sources_) {
+        if (source) SDL_DestroyTexture(source->texture.handle);
+    }
+    for (auto& [key, texture] : variants_) SDL_DestroyTexture(texture.handle);
+    for (auto& [key, texture] : reveals_) SDL_DestroyTexture(texture.handle);
+    for (PageTexture& page : pages_) SDL_DestroyTexture(page.handle);
+}
+
+const Texture* TextureCache::Sprite(const std::string& name, float pixels, TextureVariant variant) {
+    const Source* source = SourceOf(name, pixels);
+    if (!source || variant == TextureVariant::Plain) return source ? &source->texture : nullptr;
+    const std::string key = name + '@' + std::to_string(source->image.width) + '#' + std::to_string(int(variant));
+    auto it = variants_.find(key);
+    if (it == variants_.end()) {
+        Texture texture = source->texture;
+        texture.handle = Upload(MakeVariant(source->image, variant));
+        it = variants_.emplace(key, texture).first;
+    }
+    return it->second.handle ? &it->second : nullptr;
+}
+
+const Texture* TextureCache::Reveal(const std::string& base, const std::string& reveal, const std::string& mask,
+                                    float progress, float pixels) {
+    const int step = static_cast<int>(std::lround(Clamp01(progress) * kRevealSteps));
+    const Source* baseSource = SourceOf(base, pixels);
+    const Source* revealSource = SourceOf(reveal, pixels);
+    if (!baseSource && !revealSource) return nullptr;
+    const std::string key = base + '|' + reveal + '|' + mask + '|' + std::to_string(step) + '@' +
+                            std::to_string(EmojiBucket(pixels));
+    for (auto it = reveals_.begin(); it != reveals_.end(); ++it) {
+        if (it->first != key) continue;
+        reveals_.splice(reveals_.begin(), reveals_, it);
+        return &reveals_.front().second;
+    }
+    const Source* maskSource = mask.empty() ? nullptr : SourceOf(mask, pixels);
+    Texture texture = (baseSource ? baseSource : revealSource)->texture;
+    texture.handle = Upload(Blend(baseSource ? &baseSource->image : nullptr,
+                                  revealSource ? &revealSource->image : nullptr,
+                                  maskSource ? &maskSource->image : nullptr, static_cast<float>(step) / kRevealSteps));
+    return KeepReveal(key, texture);
+}
+
+const Texture* TextureCache::KeepReveal(std::string key, Texture texture) {
+    if (!texture.handle) return nullptr;
+    if (reveals_.size() >= kMaxReveals) {
+        SDL_DestroyTexture(reveals_.back().second.handle);
+        reveals_.pop_back();
+    }
+    reveals_.emplace_front(std::move(key), texture);
+    return &reveals_.front().second;
+}
+
+SDL_Texture* TextureCache::AtlasPage(const GlyphAtlas& atlas, int index) {
+    if (index < 0 || index >= atlas.PageCount()) return nullptr;
+    if (static_cast<int>(pages_.size()) < atlas.PageCount()) pages_.resize(atlas.PageCount());
+    const lumi::AtlasPage& page = atlas.Page(index);
+    PageTexture& texture = pages_[index];
+    if (texture.handle && texture.version == page.version) return texture.handle;
+    if (texture.handle && (texture.width != page.width || texture.height != page.height)) {
+        SDL_DestroyTexture(texture.handle);
+        texture.handle = nullptr;
+    }
+    if (!texture.handle) texture.handle = MakeTexture(page.width, page.height);
+    if (!texture.handle) return nullptr;
+    Write(texture.handle, page.pixels.data(), page.width, page.height);
+    texture.width = page.width;
+    texture.height = page.height;
+    texture.version = page.version;
+    return texture.handle;
+}
+
+const TextureCache::Source* TextureCache::SourceOf(const std::string& name, float pixels) {
+    if (name.empty()) return nullptr;
+    const int bucket = IsEmoji(name) ? EmojiBucket(pixels) : 0;
+    const std::string key = bucket ? name + '@' + std::to_string(bucket) : name;
+    auto it = sources_.find(key);
+    if (it == sources_.end()) it = sources_.emplace(key, Make(name, bucket)).first;
+    return it->second.get();
+}
+
+std::unique_ptr<TextureCache::Source> TextureCache::Make(const std::string& name, int bucket) {
+    auto source = std::make_unique<Source>();
+    if (IsEmoji(name)) {
+        source->image = RasterizeEmoji(std::string_view(name).substr(kEmojiPrefix.size()), bucket);
+        if (source->image.Empty()) {
+            WarnOnce(name, "[Render] The emoji of sprite '" + name + "' could not be drawn; it shows as a plain box");
+            return nullptr;
+        }
+    } else if (std::optional<StyleImage> style = DrawStyle(name)) {
+        source->image = std::move(style->image);
+        source->texture.borders = style->borders;
+        source->texture.capsule = style->capsule;
+        source->texture.topShade = style->topShade;
+        source->texture.bottomShade = style->bottomShade;
+    } else {
+        WarnOnce(name, "[Render] Unknown sprite '" + name + "'; it shows as a plain box");
+        return nullptr;
+    }
+    source->texture.size = {static_cast<float>(source->image.width), static_cast<float>(source->image.height)};
+    source->texture.handle = Upload(source->image);
+    if (!source->texture.handle) return nullptr;
+    return source;
+}
+
+SDL_Texture* TextureCache::Upload(const RgbaImage& image) {
+    if (image.Empty()) return nullptr;
+    SDL_Texture* texture = MakeTexture(image.width, image.height);
+    if (texture) Write(texture, image.pixels.data(), image.width, image.height);
+    return texture;
+}
+
+SDL_Texture* TextureCache::MakeTexture(int width, int height) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) {
+        WarnOnce("texture", std::string("[Render] A texture could not be made: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+void TextureCache::WarnOnce(const std::string& name, const std::string& message) {
+    if (reported_.insert(name).second) Log::Warning(message);
+}
+
+}  // namespace lumi

@@ -1,0 +1,105 @@
+#include "engine/window/WindowFrame.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/window/WindowController.h"
+#include "engine/window/WindowTemplates.h"
+
+namespace lumi {
+
+void WindowFrame::Awake() {
+    for (const std::string& name : settings_.windowTemplates)
+        Build(name);
+}
+
+void WindowFrame::Build(const std::string& templateName) {
+    if (windows_.contains(templateName)) {
+        Log::Warning("Window frame: template \"" + templateName + "\" is listed twice; built once");
+        return;
+    }
+    Object* root = WindowTemplates::Instantiate(templateName, GetObject());
+    if (!root)
+        return;
+    root->SetActive(false);
+    WindowController* controller = root->GetComponent<WindowController>();
+    if (!controller)
+        controller = root->AddComponent<WindowController>();
+    windows_[templateName].controller = controller;
+    Ref<WindowFrame> frame(this);
+    controller->JoinFrame(templateName, [frame](WindowController& window) {
+        if (frame)
+            frame->Close(window.WindowId());
+    });
+}
+
+void WindowFrame::Open(const std::string& id, std::shared_ptr<WindowProperties> properties) {
+    Window* window = Find(id, "open");
+    if (!window)
+        return;
+    WindowController& controller = *window->controller;
+    controller.SetProperties(std::move(properties));
+    Object& root = controller.GetObject();
+    root.SetAsLastSibling();
+    if (window->open)
+        return;
+
+    window->open = true;
+    ++window->change;
+    if (WindowTransition* out = controller.Transition(TransitionRole::Out))
+        out->Stop();
+    root.SetActive(true);
+    if (WindowTransition* in = controller.Transition(TransitionRole::In))
+        in->Animate(root, [] {});
+}
+
+void WindowFrame::Close(const std::string& id) {
+    Window* window = Find(id, "close");
+    if (!window || !window->open)
+        return;
+
+    window->open = false;
+    const uint64_t change = ++window->change;
+    WindowController& controller = *window->controller;
+    if (WindowTransition* in = controller.Transition(TransitionRole::In))
+        in->Stop();
+    WindowTransition* out = controller.Transition(TransitionRole::Out);
+    if (!out) {
+        FinishClose(id, change);
+        return;
+    }
+    Ref<WindowFrame> frame(this);
+    out->Animate(controller.GetObject(), [frame, id, change] {
+        if (frame)
+            frame->FinishClose(id, change);
+    });
+}
+
+void WindowFrame::FinishClose(const std::string& id, uint64_t change) {
+    auto found = windows_.find(id);
+    if (found == windows_.end() || found->second.change != change || !found->second.controller)
+        return;
+    found->second.controller->GetObject().SetActive(false);
+}
+
+bool WindowFrame::IsOpen(const std::string& id) const {
+    auto found = windows_.find(id);
+    return found != windows_.end() && found->second.controller && found->second.open;
+}
+
+WindowController* WindowFrame::Get(const std::string& id) const {
+    auto found = windows_.find(id);
+    return found == windows_.end() ? nullptr : found->second.controller.Get();
+}
+
+WindowFrame::Window* WindowFrame::Find(const std::string& id, const char* action) {
+    auto found = windows_.find(id);
+    if (found == windows_.end() || !found->second.controller) {
+        Log::Warning(std::string("Window frame: no window \"") + id + "\" to " + action);
+        return nullptr;
+    }
+    return &found->second;
+}
+
+}  // namespace lumi

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+class ItemControllerBase;
+
+// The part an effect plays in the merge rule and the merge routine (see MergeRule).
+enum class EffectMergeRole {
+    None,
+    Bubble,  // the item takes part in no merge
+    Dust,    // a clean twin may merge onto it; the dusty item itself cannot be dragged into a merge
+    Frozen,  // as dust, and the merge keeps the item's level
+};
+
+// A timed or counted state on one board item: a bubble, dust, ice, a generator's rest and the
+// working states of the special items. A plain object held in the effect list of one item view,
+// at most one of each class; the view applies it, ticks it and removes it.
+class ItemEffect {
+public:
+    virtual ~ItemEffect() = default;
+    ItemEffect(const ItemEffect&) = delete;
+    ItemEffect& operator=(const ItemEffect&) = delete;
+
+    std::string effectName;            // key of the effect's config; saved with the effect
+    bool isActive = true;              // only active effects are applied on set-up and ticked
+    bool excludeFromInventory = true;  // keeps the item out of the order side's board counts
+
+    // The effect's class name, as saved records write it.
+    virtual const char* TypeName() const = 0;
+
+    // Takes hold of the item view it was added to (overlays, tints, timers).
+    virtual void ApplyEffect(ItemControllerBase& item) = 0;
+    // Undoes what ApplyEffect did.
+    virtual void RemoveEffect(ItemControllerBase& item) = 0;
+    // The item is about to be merged onto `other`.
+    virtual void OnMergeAttempt(ItemControllerBase& item, ItemControllerBase& other) = 0;
+    // Once a frame while active on a live view.
+    virtual void Update(ItemControllerBase& /*item*/) {}
+
+    virtual EffectMergeRole MergeRole() const { return EffectMergeRole::None; }
+    // Whether the item stays put when the player drags it.
+    virtual bool BlocksDragging() const { return false; }
+
+protected:
+    explicit ItemEffect(std::string name) : effectName(std::move(name)) {}
+};
