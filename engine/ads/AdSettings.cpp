@@ -9,7 +9,8 @@ namespace lumi {
 namespace {
 
 bool IsAppKey(const std::string& text) {
-    return text.size() == 70 && std::all_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    return text.size() == 70 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 bool IsZoneId(const std::string& text) {
@@ -18,7 +19,8 @@ bool IsZoneId(const std::string& text) {
            });
 }
 
-std::string Read(const char* key, const char* fallback, bool (*valid)(const std::string&), const char* shape) {
+std::string Read(const char* key, const char* fallback, bool (*valid)(const std::string&),
+                 const char* shape) {
     if (!Settings::Has(key))
         return fallback;
     std::string value = Settings::GetString(key);
@@ -28,6 +30,10 @@ std::string Read(const char* key, const char* fallback, bool (*valid)(const std:
     return fallback;
 }
 
+std::string ReadZone(const char* key, const char* fallback) {
+    return Read(key, fallback, IsZoneId, "24 lowercase hex digits");
+}
+
 }  // namespace
 
 std::string AdSettings::AppKey() {
@@ -35,15 +41,15 @@ std::string AdSettings::AppKey() {
 }
 
 std::string AdSettings::BubblePopZone() {
-    return Read(kBubblePopZoneKey, kDefaultBubblePopZone, IsZoneId, "24 lowercase hex digits");
+    return ReadZone(kBubblePopZoneKey, kDefaultBubblePopZone);
 }
 
 std::string AdSettings::SpeedUpZone() {
-    return Read(kSpeedUpZoneKey, kDefaultSpeedUpZone, IsZoneId, "24 lowercase hex digits");
+    return ReadZone(kSpeedUpZoneKey, kDefaultSpeedUpZone);
 }
 
 std::string AdSettings::DailyRewardZone() {
-    return Read(kDailyRewardZoneKey, kDefaultDailyRewardZone, IsZoneId, "24 lowercase hex digits");
+    return ReadZone(kDailyRewardZoneKey, kDefaultDailyRewardZone);
 }
 
 }  // namespace lumi

@@ -60,12 +60,14 @@ void Post(std::function<void()> fn, Object* tiedTo = nullptr) {
 
 void PostShowError(std::function<void(const ShowError&)> onError, std::string message) {
     Trace("show error: " + message);
-    Post([onError = std::move(onError), message = std::move(message)] { Notify(onError, ShowError{message}); });
+    Post([onError = std::move(onError), message = std::move(message)] {
+        Notify(onError, ShowError{message});
+    });
 }
 
 // Puts the ad on screen in the next frame; it reports opened then, and how it ended later.
-void PutOnScreen(const AdRecord& record, RewardedAdSdk::AdCallback onOpened, RewardedAdSdk::AdCallback onRewarded,
-                 RewardedAdSdk::AdCallback onClosed) {
+void PutOnScreen(const AdRecord& record, RewardedAdSdk::AdCallback onOpened,
+                 RewardedAdSdk::AdCallback onRewarded, RewardedAdSdk::AdCallback onClosed) {
     Scene* scene = Scene::Current();
     if (!scene) {
         Log::Error("Rewarded ad dropped: there is no scene to show it in");
@@ -155,7 +157,8 @@ void RewardedAdSdk::ShowAd(const std::string& responseId, AdCallback onOpened, A
     Trace("show " + responseId);
     auto found = state.unshownZones.find(responseId);
     if (found == state.unshownZones.end()) {
-        PostShowError(std::move(onError), "No ad for response id " + responseId + ": unknown or already shown");
+        PostShowError(std::move(onError),
+                      "No ad for response id " + responseId + ": unknown or already shown");
         return;
     }
     if (state.onScreen) {

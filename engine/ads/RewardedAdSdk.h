@@ -41,7 +41,8 @@ public:
     using AdCallback = std::function<void(const AdRecord&)>;
 
     // Reports the ready network to onSuccess, or why it could not start to onFailure.
-    static void Initialize(const std::string& appKey, std::function<void(const std::string& network)> onSuccess,
+    static void Initialize(const std::string& appKey,
+                           std::function<void(const std::string& network)> onSuccess,
                            std::function<void(const InitError&)> onFailure);
     // Above 0, every call and answer is logged.
     static void SetDebugMode(int level);

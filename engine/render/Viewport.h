@@ -16,7 +16,9 @@ struct Viewport {
     Vec2 offset;  // pixels from the output's top left to the screen's top left
 
     static Viewport Fit(Vec2 screen, Vec2 output) {
-        Viewport view{screen, output};
+        Viewport view;
+        view.screen = screen;
+        view.output = output;
         if (screen.x > 0 && screen.y > 0) view.scale = std::min(output.x / screen.x, output.y / screen.y);
         view.offset = (output - screen * view.scale) / 2;
         return view;

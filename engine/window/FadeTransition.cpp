@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/core/Object.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiTweens.h"
 
 namespace lumi {
 
@@ -18,15 +18,12 @@ void FadeTransition::Animate(Object& target, std::function<void()> whenDone) {
     const bool fadeIn = Role() == TransitionRole::In;
     if (fadeIn)
         group->SetAlpha(0);
+    Play(Tweens::Fade(*group, fadeIn ? 1.f : 0.f, Duration()), target, std::move(whenDone));
+}
 
-    // The group lives as long as the target, and the tween, tied to the target, no longer.
-    TweenHandle tween = Tween::To<float>([group] { return group->Alpha(); },
-                                         [group](float alpha) { group->SetAlpha(alpha); }, fadeIn ? 1.f : 0.f,
-                                         Duration());
-    std::function<void()> restore;
-    if (!fadeIn)
-        restore = [group] { group->SetAlpha(1); };
-    Play(tween, target, std::move(restore), std::move(whenDone));
+void FadeTransition::Restore(Object& target) {
+    if (CanvasGroup* group = target.GetComponent<CanvasGroup>())
+        group->SetAlpha(1);
 }
 
 }  // namespace lumi

@@ -9,7 +9,8 @@
 namespace lumi {
 
 SlideTransition::SlideTransition(TransitionRole role, SlideEdge edge, float duration)
-    : TweenTransition(role, duration, role == TransitionRole::In ? Ease::OutCubic : Ease::InCubic), edge_(edge) {}
+    : TweenTransition(role, duration, role == TransitionRole::In ? Ease::OutCubic : Ease::InCubic),
+      edge_(edge) {}
 
 Vec2 SlideTransition::Offset(const RectTransform& rect) const {
     const bool vertical = edge_ == SlideEdge::Bottom || edge_ == SlideEdge::Top;
@@ -34,13 +35,15 @@ void SlideTransition::Animate(Object& target, std::function<void()> whenDone) {
     const Vec2 rest = *rest_;
     const Vec2 away = rest + Offset(rect);
 
-    if (Role() == TransitionRole::In) {
+    if (Role() == TransitionRole::In)
         rect.SetAnchoredPosition(away);
-        Play(Tweens::AnchoredMove(rect, rest, Duration()), target, nullptr, std::move(whenDone));
-    } else {
-        Play(Tweens::AnchoredMove(rect, away, Duration()), target,
-             [&rect, rest] { rect.SetAnchoredPosition(rest); }, std::move(whenDone));
-    }
+    Play(Tweens::AnchoredMove(rect, Role() == TransitionRole::In ? rest : away, Duration()), target,
+         std::move(whenDone));
+}
+
+void SlideTransition::Restore(Object& target) {
+    if (rest_)
+        target.Rect().SetAnchoredPosition(*rest_);
 }
 
 }  // namespace lumi

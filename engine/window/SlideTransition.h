@@ -14,8 +14,7 @@ enum class SlideEdge { Bottom, Top, Left, Right };
 
 // Slides the window's anchored position: In from off the edge to its rest position, Out from
 // where it stands to off the edge. The rest position is the anchored position at the first
-// animation; a window that has slid out is put back there once hidden, so that it opens in
-// place without an in-slide. The distance defaults to the window's own extent along the slide
+// animation. The distance defaults to the window's own extent along the slide
 // (its height for Bottom and Top), which takes a full-screen window just off the screen.
 class SlideTransition : public TweenTransition {
 public:
@@ -26,6 +25,9 @@ public:
     void SetDistance(float pixels) { distance_ = pixels; }
 
     void Animate(Object& target, std::function<void()> whenDone) override;
+
+protected:
+    void Restore(Object& target) override;
 
 private:
     // From the rest position to the position off the edge.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 
 namespace lumi {
@@ -14,21 +15,24 @@ bool TweenTransition::IsPlaying() const {
 }
 
 void TweenTransition::Stop() {
+    Kill();
+    if (Role() == TransitionRole::Out && target_)
+        Restore(*target_);
+}
+
+void TweenTransition::Kill() {
     Tween::Kill(tweenId_);
     tweenId_ = -1;
 }
 
-void TweenTransition::Play(TweenHandle tween, Object& target, std::function<void()> settle,
-                           std::function<void()> whenDone) {
-    Stop();
-    tween.SetEase(ease_).SetTarget(&target).OnComplete(
-        [this, settle = std::move(settle), whenDone = std::move(whenDone)] {
-            tweenId_ = -1;
-            if (settle)
-                settle();
-            if (whenDone)
-                whenDone();
-        });
+void TweenTransition::Play(TweenHandle tween, Object& target, std::function<void()> whenDone) {
+    Kill();
+    target_ = &target;
+    tween.SetEase(ease_).SetTarget(&target).OnComplete([this, whenDone = std::move(whenDone)] {
+        tweenId_ = -1;
+        if (whenDone)
+            whenDone();
+    });
     tweenId_ = tween.Id();
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/window/WindowTransition.h"
@@ -11,7 +12,9 @@ namespace lumi {
 class Object;
 
 // A window transition played by one tween at a time, with a duration and an ease. Animating
-// again, stopping, or destroying the component kills the running tween without its end.
+// again kills the running tween without its end. An out-transition leaves the window as it ends
+// (transparent, off the screen) and, when stopped (as the frame does when it opens the window
+// again), puts the window back at rest, so that it reopens in place even without an in-transition.
 class TweenTransition : public WindowTransition {
 public:
     float Duration() const { return duration_; }
@@ -25,16 +28,21 @@ public:
 protected:
     TweenTransition(TransitionRole role, float duration, Ease ease);
 
-    // Plays the tween (made by the caller, to be eased here) tied to the target, in place of a
-    // running one; once it ends, settle runs (when given), then whenDone.
-    void Play(TweenHandle tween, Object& target, std::function<void()> settle, std::function<void()> whenDone);
+    // Plays the tween (made by the caller, eased here) tied to the target, in place of a running
+    // one; whenDone runs once it has ended.
+    void Play(TweenHandle tween, Object& target, std::function<void()> whenDone);
+    // Puts the target back as it stands at rest (called for out-transitions only).
+    virtual void Restore(Object& target) = 0;
 
-    void OnDestroy() override { Stop(); }
+    void OnDestroy() override { Kill(); }
 
 private:
+    void Kill();
+
     float duration_;
     Ease ease_;
     int tweenId_ = -1;
+    Ref<Object> target_;
 };
 
 }  // namespace lumi

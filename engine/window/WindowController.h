@@ -34,7 +34,7 @@ public:
     void CloseRequest(WindowController* window);
     void RequestClose() { CloseRequest(this); }
 
-    // The first live transition of the role on the window's root object; none when it has none.
+    // The first enabled transition of the role on the window's root object; none when it has none.
     WindowTransition* Transition(TransitionRole role) const;
 
 protected:

@@ -12,15 +12,15 @@ class Object;
 enum class TransitionRole { In, Out };
 
 // An animation a window frame plays when it shows (In) or hides (Out) the window whose root
-// object carries it. The frame takes the first live transition of each role on the root.
+// object carries it. The frame takes the first enabled transition of each role on the root.
 class WindowTransition : public Component {
 public:
     TransitionRole Role() const { return role_; }
 
     // Plays the transition on the target (the window's root) and calls whenDone when it ends.
     virtual void Animate(Object& target, std::function<void()> whenDone) = 0;
-    // Stops a running animation where it stands, without calling its whenDone. The frame stops
-    // one role's transition before it plays the other's.
+    // Stops a running animation without calling its whenDone. The frame stops the window's
+    // out-transition whenever it opens the window, and its in-transition whenever it closes it.
     virtual void Stop() {}
 
 protected:

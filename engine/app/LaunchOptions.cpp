@@ -1,0 +1,21 @@
+#include "engine/app/LaunchOptions.h"
+
+#include "engine/clock/Clock.h"
+#include "engine/clock/Random.h"
+#include "engine/core/Log.h"
+#include "engine/data/DataFolder.h"
+
+namespace lumi {
+
+bool ApplyLaunchOptions(const LaunchOptions& options) {
+    if (!options.logFile.empty()) Log::SetFile(options.logFile);
+    if (!options.dataDir.empty()) DataFolder::SetRoot(options.dataDir);
+    if (!options.now.empty() && !Clock::SetFixedFromText(options.now)) {
+        Log::Error("--now: \"" + options.now + "\" is not a local time such as 2025-03-01T14:05:09");
+        return false;
+    }
+    if (options.seed) Random::Seed(*options.seed);
+    return true;
+}
+
+}  // namespace lumi

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumi {
+
+// One step of an input script, as written: "tap 360 640" is the command "tap" with two arguments.
+struct ScriptLine {
+    int number = 0;  // in the file, from 1
+    std::string command;
+    std::vector<std::string> args;
+    std::string rest;  // everything after the command, trimmed (paths with spaces)
+    std::string text;  // the whole line
+
+    // An argument read as a number; none when it is missing or not a number.
+    std::optional<double> Number(size_t index) const;
+    std::optional<int64_t> Integer(size_t index) const;
+};
+
+// The steps of a script: one a line; blank lines and comments (from a "#" at the start of a word
+// to the end of the line) are left out.
+std::vector<ScriptLine> ParseScript(std::string_view text);
+
+}  // namespace lumi

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/PngFile.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CutoutOverlay.h"
+#include "engine/ui/RectMask.h"
+#include "tests/engine/render/RenderTestKit.h"
+#include "tests/support/TempDataFolder.h"
+
+namespace lumi::rendertest {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+TEST_F(RenderTest, AnImageAtTheBottomOfTheScreenShowsAtTheBottomOfThePicture) {
+    AddImage(canvas, {0, 0, 40, 20}, kRed);
+    AddImage(canvas, {kWidth - 40, kHeight - 20, 40, 20}, kGreen);
+    RgbaImage pixels = Draw();
+    ASSERT_EQ(pixels.width, kWidth);
+    ASSERT_EQ(pixels.height, kHeight);
+    EXPECT_TRUE(Near(PixelAt(pixels, 5, kHeight - 5), {255, 0, 0}));  // bottom left
+    EXPECT_TRUE(Near(PixelAt(pixels, kWidth - 5, 5), {0, 255, 0}));   // top right
+    EXPECT_TRUE(Near(PixelAt(pixels, 5, 5), {0, 0, 0}));
+    EXPECT_TRUE(Near(PixelAt(pixels, kWidth / 2, kHeight / 2), {0, 0, 0}));
+    EXPECT_EQ(CountPainted(pixels), 2 * 40 * 20);
+}
+
+TEST_F(RenderTest, ScreenshotIsAPngOfWhatWasDrawn) {
+    test::TempDirectory folder;
+    AddImage(canvas, {0, 0, kWidth, 10}, kBlue);
+    renderer.Draw(scene);
+    const std::filesystem::path file = folder.Path() / "shots" / "screen.png";
+    ASSERT_TRUE(renderer.SaveScreenshot(file));
+    std::optional<RgbaImage> loaded = LoadPng(file);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->pixels, renderer.ReadPixels().pixels);
+    EXPECT_TRUE(Near(PixelAt(*loaded, kWidth / 2, kHeight - 1), {0, 0, 255}));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "shots" / "screen.png.tmp"));
+}
+
+TEST_F(RenderTest, HigherSortingOrderDrawsOnTopWhateverTheTreeOrder) {
+    Object* front = scene.CreateObject("Front");
+    front->AddComponent<Canvas>()->SetSortingOrder(5);
+    AddImage(front, {50, 40, 40, 40}, kBlue);
+    Object* back = scene.CreateObject("Back");
+    back->AddComponent<Canvas>()->SetSortingOrder(-1);
+    AddImage(back, {30, 40, 40, 40}, kRed);
+    RgbaImage pixels = Draw();
+    const int overlapY = kHeight - 60;
+    EXPECT_TRUE(Near(PixelAt(pixels, 60, overlapY), {0, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(pixels, 40, overlapY), {255, 0, 0}));
+}
+
+TEST_F(RenderTest, ChildrenDrawOverTheirParentsAndLaterSiblingsOverEarlierOnes) {
+    Image* parent = AddImage(canvas, {0, 0, 100, 100}, kRed);
+    AddImage(&parent->GetObject(), {10, 10, 30, 30}, kGreen);
+    AddImage(canvas, {20, 20, 30, 30}, kBlue);
+    RgbaImage pixels = Draw();
+    EXPECT_TRUE(Near(PixelAt(pixels, 15, kHeight - 15), {0, 255, 0}));  // child over its parent
+    EXPECT_TRUE(Near(PixelAt(pixels, 35, kHeight - 35), {0, 0, 255}));  // the later sibling on top
+    EXPECT_TRUE(Near(PixelAt(pixels, 80, kHeight - 80), {255, 0, 0}));
+}
+
+TEST_F(RenderTest, HiddenObjectsAndDisabledImagesAreNotDrawn) {
+    Image* hidden = AddImage(canvas, {0, 0, 50, 50}, kRed);
+    AddImage(&hidden->GetObject(), {0, 0, 50, 50}, kGreen);
+    hidden->GetObject().SetActive(false);
+    AddImage(canvas, {100, 0, 50, 50}, kBlue)->SetEnabled(false);
+    EXPECT_EQ(CountPainted(Draw()), 0);
+}
+
+TEST_F(RenderTest, CanvasGroupAlphaMultipliesDownTheTree) {
+    Object* outer = canvas->CreateChild("Outer");
+    outer->Rect().Stretch();
+    outer->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    Object* inner = outer->CreateChild("Inner");
+    inner->Rect().Stretch();
+    inner->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    AddImage(outer, {0, 0, 20, 20}, Color::White());
+    AddImage(inner, {100, 0, 20, 20}, Color::White().WithAlpha(0.5f));
+    RgbaImage pixels = Draw();
+    EXPECT_NEAR(PixelAt(pixels, 10, kHeight - 10).r, 128, 3);
+    EXPECT_NEAR(PixelAt(pixels, 110, kHeight - 10).r, 32, 3);  // 0.5 * 0.5 * 0.5
+}
+
+TEST_F(RenderTest, RectMaskClipsEverythingBelowIt) {
+    Image* mask = AddImage(canvas, {20, 20, 40, 40}, Color::Clear());
+    mask->GetObject().AddComponent<RectMask>();
+    Image* child = AddImage(&mask->GetObject(), {-20, -20, 100, 100}, kGreen);
+    AddImage(&child->GetObject(), {25, 25, 20, 20}, kRed);
+    RgbaImage pixels = Draw();
+    EXPECT_EQ(CountPainted(pixels), 40 * 40);
+    EXPECT_EQ(CountPainted(pixels, 20, kHeight - 60, 60, kHeight - 20), 40 * 40);
+    EXPECT_TRUE(Near(PixelAt(pixels, 30, kHeight - 30), {255, 0, 0}));  // grandchild inside the mask
+}
+
+TEST_F(RenderTest, RotationAndScaleTransformTheQuad) {
+    Image* bar = AddImage(canvas, {0, 0, 80, 20}, Color::White());
+    bar->Rect().Place({0.5f, 0.5f}, {}, {80, 20});
+    bar->Rect().SetRotation(90);
+    RgbaImage pixels = Draw();
+    const int cx = kWidth / 2, cy = kHeight / 2;
+    EXPECT_GT(PixelAt(pixels, cx, cy - 30).r, 200);  // the bar now stands upright
+    EXPECT_EQ(PixelAt(pixels, cx + 30, cy).r, 0);
+
+    bar->Rect().SetRotation(0);
+    bar->Rect().SetLocalScale({2, 1});
+    pixels = Draw();
+    EXPECT_GT(PixelAt(pixels, cx + 70, cy).r, 200);
+    EXPECT_NEAR(CountPainted(pixels), 160 * 20, 40);
+}
+
+TEST_F(RenderTest, ScreenOfAnotherAspectIsFittedAndCentred) {
+    scene.SetScreenSize({kWidth / 2.f, kHeight / 2.f});
+    AddImage(canvas, {0, 0, 10, 10}, kRed);
+    RgbaImage pixels = Draw();
+    // Scale 2: the screen's bottom-left 10 x 10 point square covers 20 x 20 pixels.
+    EXPECT_NEAR(CountPainted(pixels), 400, 4);
+    EXPECT_TRUE(Near(PixelAt(pixels, 3, kHeight - 3), {255, 0, 0}));
+}
+
+TEST_F(RenderTest, CutoutOverlayDimsAroundItsHoles) {
+    AddImage(canvas, {0, 0, kWidth, kHeight}, Color::White());
+    Image* target = AddImage(canvas, {20, 20, 40, 30}, Color::White());
+    Object* veil = canvas->CreateChild("Veil");
+    veil->AddComponent<CutoutOverlay>()->AddCutout(target->Rect(), {5, 5});
+    RgbaImage pixels = Draw();
+    EXPECT_EQ(PixelAt(pixels, 30, kHeight - 30).r, 255);  // in the hole
+    EXPECT_EQ(PixelAt(pixels, 17, kHeight - 17).r, 255);  // in its padding
+    EXPECT_NEAR(PixelAt(pixels, 150, 20).r, 77, 3);        // dimmed to 30 %
+}
+
+TEST_F(RenderTest, UnknownSpriteIsReportedOnceAndDrawnAsPlainColour) {
+    LogCapture log;
+    AddImage(canvas, {0, 0, 20, 20}, kRed, "nonsense:thing");
+    RgbaImage pixels = Draw();
+    Draw();
+    EXPECT_TRUE(Near(PixelAt(pixels, 10, kHeight - 10), {255, 0, 0}));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "nonsense:thing"));
+}
+
+}  // namespace
+}  // namespace lumi::rendertest
