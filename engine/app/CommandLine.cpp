@@ -12,7 +12,8 @@ template <class T>
 std::optional<T> ParseNumber(std::string_view text) {
     T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
     return value;
 }
 
@@ -24,37 +25,77 @@ struct Flag {
 };
 
 constexpr std::array<Flag, 11> kFlags{{
-    {"--data-dir", true, [](LaunchOptions& o, std::string_view v) { o.dataDir = v; return std::string(); }},
-    {"--headless", false, [](LaunchOptions& o, std::string_view) { o.headless = true; return std::string(); }},
+    {"--data-dir", true,
+     [](LaunchOptions& o, std::string_view v) {
+         o.dataDir = v;
+         return std::string();
+     }},
+    {"--headless", false,
+     [](LaunchOptions& o, std::string_view) {
+         o.headless = true;
+         return std::string();
+     }},
     {"--frames", true,
      [](LaunchOptions& o, std::string_view v) {
          const std::optional<int> frames = ParseNumber<int>(v);
-         if (!frames || *frames < 0) return "--frames wants a whole number of frames, not \"" + std::string(v) + "\"";
+         if (!frames || *frames < 0)
+             return "--frames wants a whole number of frames, not \"" + std::string(v) + "\"";
          o.frames = *frames;
          return std::string();
      }},
-    {"--screenshot", true, [](LaunchOptions& o, std::string_view v) { o.screenshot = v; return std::string(); }},
-    {"--script", true, [](LaunchOptions& o, std::string_view v) { o.script = v; return std::string(); }},
-    {"--now", true, [](LaunchOptions& o, std::string_view v) { o.now = v; return std::string(); }},
+    {"--screenshot", true,
+     [](LaunchOptions& o, std::string_view v) {
+         o.screenshot = v;
+         return std::string();
+     }},
+    {"--script", true,
+     [](LaunchOptions& o, std::string_view v) {
+         o.script = v;
+         return std::string();
+     }},
+    {"--now", true,
+     [](LaunchOptions& o, std::string_view v) {
+         o.now = v;
+         return std::string();
+     }},
     {"--seed", true,
      [](LaunchOptions& o, std::string_view v) {
          o.seed = ParseNumber<uint64_t>(v);
          return o.seed ? std::string() : "--seed wants a whole number, not \"" + std::string(v) + "\"";
      }},
-    {"--log", true, [](LaunchOptions& o, std::string_view v) { o.logFile = v; return std::string(); }},
-    {"--dev", false, [](LaunchOptions& o, std::string_view) { o.dev = true; return std::string(); }},
-    {"--help", false, [](LaunchOptions& o, std::string_view) { o.help = true; return std::string(); }},
-    {"-h", false, [](LaunchOptions& o, std::string_view) { o.help = true; return std::string(); }},
+    {"--log", true,
+     [](LaunchOptions& o, std::string_view v) {
+         o.logFile = v;
+         return std::string();
+     }},
+    {"--dev", false,
+     [](LaunchOptions& o, std::string_view) {
+         o.dev = true;
+         return std::string();
+     }},
+    {"--help", false,
+     [](LaunchOptions& o, std::string_view) {
+         o.help = true;
+         return std::string();
+     }},
+    {"-h", false,
+     [](LaunchOptions& o, std::string_view) {
+         o.help = true;
+         return std::string();
+     }},
 }};
 
 const Flag* FindFlag(std::string_view name) {
     for (const Flag& flag : kFlags) {
-        if (flag.name == name) return &flag;
+        if (flag.name == name)
+            return &flag;
     }
     return nullptr;
 }
 
-CommandLine::Result Failure(std::string error) { return {std::nullopt, std::move(error)}; }
+CommandLine::Result Failure(std::string error) {
+    return {std::nullopt, std::move(error)};
+}
 
 }  // namespace
 
@@ -65,24 +106,30 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string> arguments) {
         const size_t equals = argument.starts_with("--") ? argument.find('=') : std::string_view::npos;
         const std::string_view name = argument.substr(0, equals);
         const Flag* flag = FindFlag(name);
-        if (!flag) return Failure("unknown option \"" + std::string(argument) + "\"");
+        if (!flag)
+            return Failure("unknown option \"" + std::string(argument) + "\"");
         std::string_view value;
         if (equals != std::string_view::npos) {
-            if (!flag->takesValue) return Failure(std::string(name) + " takes no value");
+            if (!flag->takesValue)
+                return Failure(std::string(name) + " takes no value");
             value = argument.substr(equals + 1);
         } else if (flag->takesValue) {
-            if (i + 1 >= arguments.size()) return Failure(std::string(name) + " needs a value");
+            if (i + 1 >= arguments.size())
+                return Failure(std::string(name) + " needs a value");
             value = arguments[++i];
         }
-        if (flag->takesValue && value.empty()) return Failure(std::string(name) + " needs a value");
-        if (std::string error = flag->apply(options, value); !error.empty()) return Failure(std::move(error));
+        if (flag->takesValue && value.empty())
+            return Failure(std::string(name) + " needs a value");
+        if (std::string error = flag->apply(options, value); !error.empty())
+            return Failure(std::move(error));
     }
     return {options, ""};
 }
 
 CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
     std::vector<std::string> arguments;
-    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i]);
     return Parse(arguments);
 }
 

@@ -8,13 +8,16 @@
 namespace lumi {
 
 bool ApplyLaunchOptions(const LaunchOptions& options) {
-    if (!options.logFile.empty()) Log::SetFile(options.logFile);
-    if (!options.dataDir.empty()) DataFolder::SetRoot(options.dataDir);
+    if (!options.logFile.empty())
+        Log::SetFile(options.logFile);
+    if (!options.dataDir.empty())
+        DataFolder::SetRoot(options.dataDir);
     if (!options.now.empty() && !Clock::SetFixedFromText(options.now)) {
         Log::Error("--now: \"" + options.now + "\" is not a local time such as 2025-03-01T14:05:09");
         return false;
     }
-    if (options.seed) Random::Seed(*options.seed);
+    if (options.seed)
+        Random::Seed(*options.seed);
     return true;
 }
 

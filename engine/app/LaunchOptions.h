@@ -15,9 +15,9 @@ struct LaunchOptions {
     std::string script;      // --script: input steps to play
     std::string now;         // --now: the wall clock starts at this local time
     std::optional<uint64_t> seed;  // --seed: the shared random generator's seed
-    std::string logFile;     // --log: log lines also go to this file
-    bool dev = false;        // --dev: developer aids, for the game to read
-    bool help = false;       // --help
+    std::string logFile;           // --log: log lines also go to this file
+    bool dev = false;              // --dev: developer aids, for the game to read
+    bool help = false;             // --help
 
     bool operator==(const LaunchOptions&) const = default;
 };

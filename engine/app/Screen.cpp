@@ -19,12 +19,16 @@ void Screen::SetResolution(int width, int height) {
     fixed_ = true;
 }
 
-void Screen::FollowWindow() { fixed_ = false; }
+void Screen::FollowWindow() {
+    fixed_ = false;
+}
 
 void Screen::FitWindow(int windowWidth, int windowHeight) {
-    if (fixed_ || windowWidth < 1 || windowHeight < 1) return;
+    if (fixed_ || windowWidth < 1 || windowHeight < 1)
+        return;
     width_ = kRenderWidth;
-    height_ = std::max(1, static_cast<int>(std::lround(static_cast<double>(kRenderWidth) * windowHeight / windowWidth)));
+    height_ = std::max(
+        1, static_cast<int>(std::lround(static_cast<double>(kRenderWidth) * windowHeight / windowWidth)));
 }
 
 }  // namespace lumi

@@ -9,7 +9,8 @@ namespace {
 
 std::string_view Trim(std::string_view text) {
     const size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
+    if (first == std::string_view::npos)
+        return {};
     const size_t last = text.find_last_not_of(" \t\r");
     return text.substr(first, last - first + 1);
 }
@@ -17,26 +18,33 @@ std::string_view Trim(std::string_view text) {
 // The line up to its comment, if it has one.
 std::string_view WithoutComment(std::string_view line) {
     for (size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t'))
+            return line.substr(0, i);
     }
     return line;
 }
 
 template <class T>
 std::optional<T> Parse(const std::vector<std::string>& args, size_t index) {
-    if (index >= args.size()) return std::nullopt;
+    if (index >= args.size())
+        return std::nullopt;
     const std::string& text = args[index];
     T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
     return value;
 }
 
 }  // namespace
 
-std::optional<double> ScriptLine::Number(size_t index) const { return Parse<double>(args, index); }
+std::optional<double> ScriptLine::Number(size_t index) const {
+    return Parse<double>(args, index);
+}
 
-std::optional<int64_t> ScriptLine::Integer(size_t index) const { return Parse<int64_t>(args, index); }
+std::optional<int64_t> ScriptLine::Integer(size_t index) const {
+    return Parse<int64_t>(args, index);
+}
 
 std::vector<ScriptLine> ParseScript(std::string_view text) {
     std::vector<ScriptLine> lines;
@@ -47,15 +55,18 @@ std::vector<ScriptLine> ParseScript(std::string_view text) {
         start = end + 1;
         ++number;
         const std::string_view content = Trim(WithoutComment(raw));
-        if (content.empty()) continue;
+        if (content.empty())
+            continue;
         ScriptLine line;
         line.number = number;
         line.text = std::string(Trim(raw));
         const size_t space = content.find_first_of(" \t");
         line.command = std::string(content.substr(0, space));
-        if (space != std::string_view::npos) line.rest = std::string(Trim(content.substr(space)));
+        if (space != std::string_view::npos)
+            line.rest = std::string(Trim(content.substr(space)));
         std::istringstream words(line.rest);
-        for (std::string word; words >> word;) line.args.push_back(word);
+        for (std::string word; words >> word;)
+            line.args.push_back(word);
         lines.push_back(std::move(line));
     }
     return lines;

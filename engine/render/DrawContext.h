@@ -28,10 +28,13 @@ struct DrawContext {
     std::unordered_set<std::string> warned;
 
     void WarnOnce(const std::string& key, const std::string& message) {
-        if (warned.insert(key).second) Log::Warning(message);
+        if (warned.insert(key).second)
+            Log::Warning(message);
     }
     // Output pixels that one local unit of the transform covers, on average over its axes.
-    float PixelsPerUnit(const Affine& toScreen) const { return std::sqrt(std::fabs(toScreen.Determinant())) * view.scale; }
+    float PixelsPerUnit(const Affine& toScreen) const {
+        return std::sqrt(std::fabs(toScreen.Determinant())) * view.scale;
+    }
 };
 
 // The colour a graphic is drawn in: its own, faded by the canvas groups above it.

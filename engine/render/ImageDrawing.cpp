@@ -18,11 +18,12 @@ struct ImageDraw {
     SpriteLayout layout;
     Affine toScreen;
     Color tint;
-    float pixels = 0;  // the image's larger side in output pixels
+    Vec2 pixels;  // the image's size in output pixels
 };
 
 ColorRamp Shaded(Color tint, const Texture* texture, const Rect& area) {
-    if (!texture || (texture->topShade == 1 && texture->bottomShade == 1)) return ColorRamp::Solid(tint);
+    if (!texture || (texture->topShade == 1 && texture->bottomShade == 1))
+        return ColorRamp::Solid(tint);
     auto shade = [&](float s) { return Color{tint.r * s, tint.g * s, tint.b * s, tint.a}; };
     return {shade(texture->bottomShade), shade(texture->topShade), area.y, area.y + area.height};
 }
@@ -33,12 +34,12 @@ Color Gray(Color c, float amount) {
 }
 
 void Paint(DrawContext& context, const ImageDraw& draw, const Texture* texture, Color tint) {
-    context.painter.Fill(draw.mesh, draw.toScreen, texture ? texture->handle : nullptr,
-                         Shaded(tint, texture, draw.layout.area));
+    context.painter.Fill(draw.mesh, draw.toScreen, texture, Shaded(tint, texture, draw.layout.area));
 }
 
 // "grayscale": the picture's grey tones, blended in by _GrayscaleAmount (default 1).
-void DrawGrayscale(DrawContext& context, const ImageDraw& draw, const Image& image, const Material& material) {
+void DrawGrayscale(DrawContext& context, const ImageDraw& draw, const Image& image,
+                   const Material& material) {
     const float amount = Clamp01(material.GetFloat("_GrayscaleAmount", 1));
     const Texture* plain = context.textures.Sprite(image.Sprite(), draw.pixels);
     if (!plain) {
@@ -46,10 +47,12 @@ void DrawGrayscale(DrawContext& context, const ImageDraw& draw, const Image& ima
         return;
     }
     const Texture* gray = context.textures.Sprite(image.Sprite(), draw.pixels, TextureVariant::Gray);
-    if (amount < 1) Paint(context, draw, plain, draw.tint);
+    if (amount < 1)
+        Paint(context, draw, plain, draw.tint);
     if (amount > 0) {
         Color over = Gray(draw.tint, 1);
-        if (amount < 1) over.a *= amount;
+        if (amount < 1)
+            over.a *= amount;
         Paint(context, draw, gray, over);
     }
 }
@@ -62,31 +65,33 @@ void DrawShine(DrawContext& context, const ImageDraw& draw, const Image& image, 
     constexpr float kRest = 0.5f;  // of a sweep's length, between sweeps
     const float width = std::max(0.01f, material.GetFloat("_ShineWidth", 0.25f));
     const float strength = Clamp01(material.GetFloat("_ShineStrength", 0.6f));
-    const float location =
-        material.HasFloat("_ShineLocation")
-            ? material.GetFloat("_ShineLocation")
-            : static_cast<float>(std::fmod(Time::GameTime() * material.GetFloat("_ShineSpeed", 0.5f), 1 + kRest));
+    const float location = material.HasFloat("_ShineLocation")
+                               ? material.GetFloat("_ShineLocation")
+                               : static_cast<float>(std::fmod(
+                                     Time::GameTime() * material.GetFloat("_ShineSpeed", 0.5f), 1 + kRest));
     const Rect& a = draw.layout.area;
     // s = ((x - a.x) / a.width + (y - a.y) / a.height) / 2 runs from 0 to 1 across the diagonal.
     const Vec2 gradient{1 / (2 * a.width), 1 / (2 * a.height)};
     const float base = (a.x / a.width + a.y / a.height) / 2;
     const float centre = -width / 2 + location * (1 + width);
-    const Texture* silhouette = context.textures.Sprite(image.Sprite(), draw.pixels, TextureVariant::Silhouette);
+    const Texture* silhouette =
+        context.textures.Sprite(image.Sprite(), draw.pixels, TextureVariant::Silhouette);
     // Two layers, the inner one narrower, for a softer edge.
     for (float share : {1.f, 0.5f}) {
         std::vector<MeshPolygon> band = draw.mesh;
         ClipPolygons(band, {gradient, centre - width * share / 2 + base});
         ClipPolygons(band, {-gradient, -(centre + width * share / 2 + base)});
-        context.painter.Fill(band, draw.toScreen, silhouette ? silhouette->handle : nullptr,
+        context.painter.Fill(band, draw.toScreen, silhouette,
                              ColorRamp::Solid({1, 1, 1, strength / 2 * draw.tint.a}), Blend::Additive);
     }
 }
 
 // "reveal": _RevealTex shows through the picture as _Progress goes from 0 to 1, in the order of
 // _MaskTex's brightness (darkest first) or, without a mask, from the bottom up.
-const Texture* RevealTexture(DrawContext& context, const Image& image, const Material& material, float pixels) {
-    return context.textures.Reveal(image.Sprite(), material.GetTexture("_RevealTex"), material.GetTexture("_MaskTex"),
-                                   material.GetFloat("_Progress"), pixels);
+const Texture* RevealTexture(DrawContext& context, const Image& image, const Material& material,
+                             Vec2 pixels) {
+    return context.textures.Reveal(image.Sprite(), material.GetTexture("_RevealTex"),
+                                   material.GetTexture("_MaskTex"), material.GetFloat("_Progress"), pixels);
 }
 
 }  // namespace
@@ -94,19 +99,20 @@ const Texture* RevealTexture(DrawContext& context, const Image& image, const Mat
 void DrawImage(DrawContext& context, const Image& image, const DrawEntry& entry) {
     ImageDraw draw;
     draw.tint = TintOf(image, entry);
-    if (draw.tint.a <= 0) return;
+    if (draw.tint.a <= 0)
+        return;
     draw.toScreen = image.Rect().LocalToWorld();
-    const Vec2 size = image.Rect().Size();
-    draw.pixels = std::max(size.x, size.y) * context.PixelsPerUnit(draw.toScreen);
+    draw.pixels = image.Rect().Size() * context.PixelsPerUnit(draw.toScreen);
 
     const Material* material = image.GetMaterial();
     const std::string& effect = material ? material->Effect() : std::string();
     const Texture* texture = effect == "reveal" ? RevealTexture(context, image, *material, draw.pixels)
                                                 : context.textures.Sprite(image.Sprite(), draw.pixels);
-    draw.layout = LayoutFor(image, texture ? texture->size : Vec2{}, texture ? texture->borders : SliceBorders{},
-                            texture && texture->capsule);
+    draw.layout = LayoutFor(image, texture ? texture->size : Vec2{},
+                            texture ? texture->borders : SliceBorders{}, texture && texture->capsule);
     draw.mesh = BuildSpriteMesh(draw.layout);
-    if (draw.mesh.empty()) return;
+    if (draw.mesh.empty())
+        return;
 
     if (effect == "grayscale") {
         DrawGrayscale(context, draw, image, *material);
@@ -116,7 +122,8 @@ void DrawImage(DrawContext& context, const Image& image, const DrawEntry& entry)
     if (effect == "shine") {
         DrawShine(context, draw, image, *material);
     } else if (!effect.empty() && effect != "reveal") {
-        context.WarnOnce("effect:" + effect, "[Render] Unknown material effect '" + effect + "'; drawn without it");
+        context.WarnOnce("effect:" + effect,
+                         "[Render] Unknown material effect '" + effect + "'; drawn without it");
     }
 }
 

@@ -5,7 +5,9 @@
 namespace lumi {
 namespace {
 
-float Side(const HalfPlane& plane, Vec2 p) { return plane.normal.x * p.x + plane.normal.y * p.y - plane.offset; }
+float Side(const HalfPlane& plane, Vec2 p) {
+    return plane.normal.x * p.x + plane.normal.y * p.y - plane.offset;
+}
 
 MeshVertex Between(const MeshVertex& a, const MeshVertex& b, float t) {
     return {Vec2::Lerp(a.position, b.position, t), Vec2::Lerp(a.uv, b.uv, t)};
@@ -29,10 +31,13 @@ MeshPolygon ClipPolygon(const MeshPolygon& polygon, const HalfPlane& plane) {
         const MeshVertex& current = polygon[i];
         const MeshVertex& next = polygon[(i + 1) % polygon.size()];
         const float a = Side(plane, current.position), b = Side(plane, next.position);
-        if (a >= 0) kept.push_back(current);
-        if ((a >= 0) != (b >= 0)) kept.push_back(Between(current, next, a / (a - b)));
+        if (a >= 0)
+            kept.push_back(current);
+        if ((a >= 0) != (b >= 0))
+            kept.push_back(Between(current, next, a / (a - b)));
     }
-    if (kept.size() < 3) kept.clear();
+    if (kept.size() < 3)
+        kept.clear();
     return kept;
 }
 
@@ -41,13 +46,17 @@ void ClipPolygons(std::vector<MeshPolygon>& polygons, const HalfPlane& plane) {
     clipped.reserve(polygons.size());
     for (const MeshPolygon& polygon : polygons) {
         MeshPolygon part = ClipPolygon(polygon, plane);
-        if (!part.empty()) clipped.push_back(std::move(part));
+        if (!part.empty())
+            clipped.push_back(std::move(part));
     }
     polygons = std::move(clipped);
 }
 
 std::vector<HalfPlane> RectHalfPlanes(const Rect& rect) {
-    return {{{1, 0}, rect.x}, {{-1, 0}, -(rect.x + rect.width)}, {{0, 1}, rect.y}, {{0, -1}, -(rect.y + rect.height)}};
+    return {{{1, 0}, rect.x},
+            {{-1, 0}, -(rect.x + rect.width)},
+            {{0, 1}, rect.y},
+            {{0, -1}, -(rect.y + rect.height)}};
 }
 
 float PolygonArea(const MeshPolygon& polygon) {

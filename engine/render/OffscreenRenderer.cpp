@@ -22,8 +22,10 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) : width_(width), hei
 
 OffscreenRenderer::~OffscreenRenderer() {
     drawer_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
+    if (renderer_)
+        SDL_DestroyRenderer(renderer_);
+    if (surface_)
+        SDL_FreeSurface(surface_);
 }
 
 }  // namespace lumi

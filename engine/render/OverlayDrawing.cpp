@@ -23,13 +23,15 @@ bool InsideAny(const std::vector<Rect>& holes, Vec2 point) {
 // The veil is cut along every hole edge into a grid; the cells outside the holes are drawn.
 void DrawCutoutOverlay(DrawContext& context, const CutoutOverlay& overlay, const DrawEntry& entry) {
     const Color tint = TintOf(overlay, entry);
-    if (tint.a <= 0) return;
+    if (tint.a <= 0)
+        return;
     const Rect area = overlay.Rect().WorldRect();
     std::vector<Rect> holes;
     std::vector<float> xs{area.x, area.x + area.width}, ys{area.y, area.y + area.height};
     for (const Rect& hole : overlay.CutoutRects()) {
         const Rect inside = Rect::Intersect(hole, area);
-        if (inside.width <= 0 || inside.height <= 0) continue;
+        if (inside.width <= 0 || inside.height <= 0)
+            continue;
         holes.push_back(inside);
         xs.insert(xs.end(), {inside.x, inside.x + inside.width});
         ys.insert(ys.end(), {inside.y, inside.y + inside.height});
@@ -39,7 +41,8 @@ void DrawCutoutOverlay(DrawContext& context, const CutoutOverlay& overlay, const
     for (size_t row = 0; row + 1 < ys.size(); ++row) {
         for (size_t column = 0; column + 1 < xs.size(); ++column) {
             const Rect cell = Rect::MinMax({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]});
-            if (InsideAny(holes, cell.Center())) continue;
+            if (InsideAny(holes, cell.Center()))
+                continue;
             context.painter.Fill(QuadPolygon(cell), Affine{}, nullptr, ColorRamp::Solid(tint));
         }
     }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/Viewport.h"
 
 namespace lumi {
@@ -22,11 +23,15 @@ struct ColorRamp {
     float y1 = 0;
 
     static ColorRamp Solid(Color color) { return {color, color}; }
-    Color At(float y) const { return y1 > y0 ? Color::Lerp(bottom, top, Clamp01((y - y0) / (y1 - y0))) : bottom; }
+    Color At(float y) const {
+        return y1 > y0 ? Color::Lerp(bottom, top, Clamp01((y - y0) / (y1 - y0))) : bottom;
+    }
 };
 
-// Turns polygons in a graphic's local space into triangles in output pixels and hands them to
-// SDL_RenderGeometry, batching consecutive shapes that share a texture, blend and clip.
+// Turns polygons in a graphic's local space into output pixels. Rectangles that stay upright on
+// the screen, the bulk of a user interface, become SDL fills and copies, which SDL's software
+// renderer draws many times faster than triangles (a vertical colour ramp is cut into bands for
+// them); everything else goes to SDL_RenderGeometry, batched while texture and blend stay the same.
 class Painter {
 public:
     explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -36,19 +41,34 @@ public:
     // Clips what follows to a screen rectangle (none: the whole output).
     void SetClip(const std::optional<Rect>& screen);
     // The polygon placed in the screen by `toScreen`, its colour (which tints the texture) from the
-    // ramp. A null texture fills with colour alone.
-    void Fill(const MeshPolygon& polygon, const Affine& toScreen, SDL_Texture* texture, const ColorRamp& color,
-              Blend blend = Blend::Normal);
-    void Fill(const std::vector<MeshPolygon>& polygons, const Affine& toScreen, SDL_Texture* texture,
+    // ramp. No texture fills with colour alone.
+    void Fill(const MeshPolygon& polygon, const Affine& toScreen, const Texture* texture,
               const ColorRamp& color, Blend blend = Blend::Normal);
-    // Sends what is batched to the renderer.
+    void Fill(const std::vector<MeshPolygon>& polygons, const Affine& toScreen, const Texture* texture,
+              const ColorRamp& color, Blend blend = Blend::Normal);
+    // Sends the batched triangles to the renderer.
     void Flush();
 
 private:
+    // An upright rectangle in output pixels with its texture region and the colours of its edges.
+    struct PixelRect {
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        UvRect uv;
+        SDL_Color top{}, bottom{};
+    };
+
+    std::optional<PixelRect> AsUprightRect() const;
+    void DrawRect(const PixelRect& rect, const Texture* texture, Blend blend);
+    void FillBand(const SDL_FRect& band, SDL_Color color, Blend blend);
+    void CopyBand(const SDL_FRect& band, const UvRect& uv, const Texture& texture, SDL_Color color,
+                  Blend blend);
+    void AddTriangles(const Texture* texture, Blend blend);
+
     SDL_Renderer* renderer_;
     Viewport view_;
     std::optional<Rect> clip_;
-    SDL_Texture* texture_ = nullptr;
+    std::vector<SDL_Vertex> corners_;  // of the polygon being drawn
+    const Texture* texture_ = nullptr;
     Blend blend_ = Blend::Normal;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -12,10 +12,13 @@
 namespace lumi {
 
 bool SavePng(const RgbaImage& image, const std::filesystem::path& file) {
-    if (image.Empty()) return false;
-    if (file.has_parent_path() && !FileIO::CreateFolders(file.parent_path())) return false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
-                                                              image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (image.Empty())
+        return false;
+    if (file.has_parent_path() && !FileIO::CreateFolders(file.parent_path()))
+        return false;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::Error("[Render] Could not prepare " + file.string() + ": " + SDL_GetError());
         return false;
@@ -25,9 +28,11 @@ bool SavePng(const RgbaImage& image, const std::filesystem::path& file) {
     const bool written = IMG_SavePNG(surface, temporary.c_str()) == 0;
     SDL_FreeSurface(surface);
     std::error_code error;
-    if (written) std::filesystem::rename(temporary, file, error);
+    if (written)
+        std::filesystem::rename(temporary, file, error);
     if (!written || error) {
-        Log::Error("[Render] Could not write " + file.string() + ": " + (written ? error.message() : IMG_GetError()));
+        Log::Error("[Render] Could not write " + file.string() + ": " +
+                   (written ? error.message() : IMG_GetError()));
         std::filesystem::remove(temporary, error);
         return false;
     }

@@ -7,10 +7,13 @@
 namespace lumi {
 
 void Renderer::Draw(const Scene& scene) {
-    if (drawer_) drawer_->Render(scene, clear_);
+    if (drawer_)
+        drawer_->Render(scene, clear_);
 }
 
-RgbaImage Renderer::ReadPixels() const { return drawer_ ? drawer_->ReadPixels() : RgbaImage{}; }
+RgbaImage Renderer::ReadPixels() const {
+    return drawer_ ? drawer_->ReadPixels() : RgbaImage{};
+}
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& file) const {
     const RgbaImage pixels = ReadPixels();
@@ -18,11 +21,14 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file) const {
         Log::Error("[Render] No screenshot written to " + file.string() + ": nothing was drawn");
         return false;
     }
-    if (!SavePng(pixels, file)) return false;
+    if (!SavePng(pixels, file))
+        return false;
     Log::Info("[Render] Screenshot written to " + file.string());
     return true;
 }
 
-Viewport Renderer::View() const { return drawer_ ? drawer_->View() : Viewport{}; }
+Viewport Renderer::View() const {
+    return drawer_ ? drawer_->View() : Viewport{};
+}
 
 }  // namespace lumi

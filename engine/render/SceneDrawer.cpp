@@ -15,14 +15,17 @@
 namespace lumi {
 namespace {
 
-Uint8 Channel(float unit) { return static_cast<Uint8>(std::lround(Clamp01(unit) * 255)); }
+Uint8 Channel(float unit) {
+    return static_cast<Uint8>(std::lround(Clamp01(unit) * 255));
+}
 
 }  // namespace
 
 void SceneDrawer::Render(const Scene& scene, Color clear) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    context_.view = Viewport::Fit(scene.ScreenSize(), {static_cast<float>(width), static_cast<float>(height)});
+    context_.view =
+        Viewport::Fit(scene.ScreenSize(), {static_cast<float>(width), static_cast<float>(height)});
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -36,6 +39,8 @@ void SceneDrawer::Render(const Scene& scene, Color clear) {
     }
     context_.painter.Flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // SDL queues drawing; the frame is only drawn once the queue is run.
+    SDL_RenderFlush(renderer_);
 }
 
 // Graphics of other kinds draw nothing.
@@ -56,8 +61,10 @@ RgbaImage SceneDrawer::ReadPixels() const {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     RgbaImage image(width, height);
-    if (image.Empty()) return image;
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), width * 4) != 0) {
+    if (image.Empty())
+        return image;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), width * 4) !=
+        0) {
         Log::Error(std::string("[Render] The screen could not be read back: ") + SDL_GetError());
         return {};
     }

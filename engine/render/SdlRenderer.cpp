@@ -12,7 +12,8 @@ namespace lumi {
 SdlRenderer::SdlRenderer(SDL_Window* window) {
     renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) {
-        Log::Warning("[Render] No accelerated renderer (" + std::string(SDL_GetError()) + "); drawing in software");
+        Log::Warning("[Render] No accelerated renderer (" + std::string(SDL_GetError()) +
+                     "); drawing in software");
         renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer_) {
@@ -25,11 +26,13 @@ SdlRenderer::SdlRenderer(SDL_Window* window) {
 
 SdlRenderer::~SdlRenderer() {
     drawer_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (renderer_)
+        SDL_DestroyRenderer(renderer_);
 }
 
 void SdlRenderer::Present() {
-    if (renderer_) SDL_RenderPresent(renderer_);
+    if (renderer_)
+        SDL_RenderPresent(renderer_);
 }
 
 }  // namespace lumi

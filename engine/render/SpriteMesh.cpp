@@ -8,7 +8,9 @@
 namespace lumi {
 namespace {
 
-bool HasBorders(const SliceBorders& b) { return b.left > 0 || b.right > 0 || b.bottom > 0 || b.top > 0; }
+bool HasBorders(const SliceBorders& b) {
+    return b.left > 0 || b.right > 0 || b.bottom > 0 || b.top > 0;
+}
 
 // Fixed edges that do not fit the length are shrunk together.
 std::array<float, 2> FitEdges(float low, float high, float length) {
@@ -19,8 +21,10 @@ std::array<float, 2> FitEdges(float low, float high, float length) {
 
 std::vector<MeshPolygon> Slices(const SpriteLayout& layout) {
     const Rect& a = layout.area;
-    const bool sliced = HasBorders(layout.sourceBorders) && layout.textureSize.x > 0 && layout.textureSize.y > 0;
-    if (!sliced) return {QuadPolygon(a)};
+    const bool sliced =
+        HasBorders(layout.sourceBorders) && layout.textureSize.x > 0 && layout.textureSize.y > 0;
+    if (!sliced)
+        return {QuadPolygon(a)};
 
     const SliceBorders& source = layout.sourceBorders;
     const auto [left, right] = FitEdges(layout.targetBorders.left, layout.targetBorders.right, a.width);
@@ -35,7 +39,8 @@ std::vector<MeshPolygon> Slices(const SpriteLayout& layout) {
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect cell = Rect::MinMax({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]});
-            if (cell.width <= 0 || cell.height <= 0) continue;
+            if (cell.width <= 0 || cell.height <= 0)
+                continue;
             quads.push_back(QuadPolygon(cell, {us[column], vs[row + 1], us[column + 1], vs[row]}));
         }
     }
@@ -46,11 +51,13 @@ Rect LinearFillRect(const SpriteLayout& layout) {
     Rect r = layout.area;
     if (layout.fill == FillMethod::Horizontal) {
         const float width = r.width * layout.amount;
-        if (layout.origin == FillOrigin::Right) r.x += r.width - width;
+        if (layout.origin == FillOrigin::Right)
+            r.x += r.width - width;
         r.width = width;
     } else {
         const float height = r.height * layout.amount;
-        if (layout.origin == FillOrigin::Top) r.y += r.height - height;
+        if (layout.origin == FillOrigin::Top)
+            r.y += r.height - height;
         r.height = height;
     }
     return r;
@@ -58,10 +65,14 @@ Rect LinearFillRect(const SpriteLayout& layout) {
 
 float StartAngle(FillOrigin origin) {
     switch (origin) {
-        case FillOrigin::Right: return 0;
-        case FillOrigin::Top: return 90;
-        case FillOrigin::Left: return 180;
-        case FillOrigin::Bottom: break;
+        case FillOrigin::Right:
+            return 0;
+        case FillOrigin::Top:
+            return 90;
+        case FillOrigin::Left:
+            return 180;
+        case FillOrigin::Bottom:
+            break;
     }
     return -90;
 }
@@ -122,12 +133,17 @@ SpriteLayout LayoutFor(const Image& image, Vec2 textureSize, SliceBorders textur
 }
 
 std::vector<MeshPolygon> BuildSpriteMesh(const SpriteLayout& layout) {
-    if (layout.area.width <= 0 || layout.area.height <= 0) return {};
+    if (layout.area.width <= 0 || layout.area.height <= 0)
+        return {};
     std::vector<MeshPolygon> polygons = Slices(layout);
-    if (layout.fill == FillMethod::None || layout.amount >= 1) return polygons;
-    if (layout.amount <= 0) return {};
-    if (layout.fill == FillMethod::Radial360) return RadialFill(polygons, layout);
-    for (const HalfPlane& plane : RectHalfPlanes(LinearFillRect(layout))) ClipPolygons(polygons, plane);
+    if (layout.fill == FillMethod::None || layout.amount >= 1)
+        return polygons;
+    if (layout.amount <= 0)
+        return {};
+    if (layout.fill == FillMethod::Radial360)
+        return RadialFill(polygons, layout);
+    for (const HalfPlane& plane : RectHalfPlanes(LinearFillRect(layout)))
+        ClipPolygons(polygons, plane);
     return polygons;
 }
 

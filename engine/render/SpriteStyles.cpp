@@ -46,7 +46,9 @@ float RoundedBoxDistance(Vec2 p, const Rect& box, float radius) {
 }
 
 // How much of a pixel lies inside an edge at this signed distance (one pixel of smoothing).
-float Coverage(float distance) { return Clamp01(0.5f - distance); }
+float Coverage(float distance) {
+    return Clamp01(0.5f - distance);
+}
 
 float SmoothStep(float edge0, float edge1, float x) {
     const float t = Clamp01((x - edge0) / (edge1 - edge0));
@@ -68,10 +70,12 @@ Pixel Shade(const Recipe& recipe, Vec2 p, Vec2 size) {
         }
         case Shape::Shadow: {
             const float blur = recipe.extra;
-            const float d = RoundedBoxDistance(p, {blur, blur, size.x - 2 * blur, size.y - 2 * blur}, recipe.radius);
+            const float d =
+                RoundedBoxDistance(p, {blur, blur, size.x - 2 * blur, size.y - 2 * blur}, recipe.radius);
             return {0.5f * (1 - SmoothStep(-blur, blur, d))};
         }
-        case Shape::Fill: break;
+        case Shape::Fill:
+            break;
     }
     const Rect box{0, 0, size.x, size.y};
     Pixel pixel{Coverage(RoundedBoxDistance(p, box, recipe.radius))};
@@ -83,36 +87,50 @@ Pixel Shade(const Recipe& recipe, Vec2 p, Vec2 size) {
     return pixel;
 }
 
-uint8_t Byte(float unit) { return static_cast<uint8_t>(std::lround(Clamp01(unit) * 255)); }
+uint8_t Byte(float unit) {
+    return static_cast<uint8_t>(std::lround(Clamp01(unit) * 255));
+}
 
 }  // namespace
 
-bool IsStyleName(std::string_view name) { return Find(name) != nullptr; }
-
-std::optional<StyleImage> DrawStyle(std::string_view name) {
+bool IsCapsuleStyle(std::string_view name) {
     const Recipe* recipe = Find(name);
-    if (!recipe) return std::nullopt;
-    const float edge = recipe->radius + (recipe->shape == Shape::Shadow ? recipe->extra : 0);
+    return recipe && recipe->capsule;
+}
+
+int CapsuleHeightStep(float pixelHeight) {
+    constexpr int kStep = 8, kLowest = 16, kHighest = 256;
+    return std::clamp(static_cast<int>(std::ceil(pixelHeight / kStep)) * kStep, kLowest, kHighest);
+}
+
+std::optional<StyleImage> DrawStyle(std::string_view name, float pixelHeight) {
+    const Recipe* found = Find(name);
+    if (!found)
+        return std::nullopt;
+    Recipe recipe = *found;
+    if (recipe.capsule && pixelHeight > 0)
+        recipe.radius = CapsuleHeightStep(pixelHeight) / 2.f;
+    const float edge = recipe.radius + (recipe.shape == Shape::Shadow ? recipe.extra : 0);
     // A sliced picture needs only its corners and a little middle to stretch.
-    const int side = recipe->sliced ? static_cast<int>(std::ceil(edge)) * 2 + 2 : static_cast<int>(edge * 2);
+    const int side = recipe.sliced ? static_cast<int>(std::ceil(edge)) * 2 + 2 : static_cast<int>(edge * 2);
     StyleImage style;
     style.image = RgbaImage(side, side);
     const Vec2 size{static_cast<float>(side), static_cast<float>(side)};
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
-            const Pixel pixel = Shade(*recipe, {x + 0.5f, y + 0.5f}, size);
+            const Pixel pixel = Shade(recipe, {x + 0.5f, y + 0.5f}, size);
             uint8_t* out = style.image.At(x, y);
             out[0] = out[1] = out[2] = Byte(pixel.brightness);
             out[3] = Byte(pixel.alpha);
         }
     }
-    if (recipe->sliced) {
+    if (recipe.sliced) {
         const float border = std::ceil(edge);
         style.borders = {border, border, border, border};
     }
-    style.capsule = recipe->capsule;
-    style.topShade = recipe->topShade;
-    style.bottomShade = recipe->bottomShade;
+    style.capsule = recipe.capsule;
+    style.topShade = recipe.topShade;
+    style.bottomShade = recipe.bottomShade;
     return style;
 }
 

@@ -27,8 +27,12 @@ struct StyleImage {
     float bottomShade = 1;  // ...and at the bottom, blended in between
 };
 
-bool IsStyleName(std::string_view name);
-// The picture of a style; none for a name that is not one of the above.
-std::optional<StyleImage> DrawStyle(std::string_view name);
+bool IsCapsuleStyle(std::string_view name);
+// The picture of a style; none for a name that is not one of the above. A capsule is drawn for
+// the height in pixels it will be shown at (rounded to a few steps), so it needs little scaling;
+// other styles ignore the height.
+std::optional<StyleImage> DrawStyle(std::string_view name, float pixelHeight = 0);
+// The height a capsule is drawn for, given the height it is shown at.
+int CapsuleHeightStep(float pixelHeight);
 
 }  // namespace lumi

@@ -21,7 +21,8 @@ std::vector<PlacedGlyph> PlaceGlyphs(const TextBase& text, GlyphCache& cache) {
     for (size_t line = 0; line < shaped.lines.size() && line < origins.size(); ++line) {
         for (const ShapedGlyph& g : shaped.lines[line].glyphs) {
             const AtlasGlyph& atlasGlyph = cache.Get(g.face, g.glyph, shaped.pixelSize);
-            if (atlasGlyph.rect.page < 0) continue;
+            if (atlasGlyph.rect.page < 0)
+                continue;
             const Vec2 pen = origins[line] + Vec2{g.x, g.y};
             placed.push_back({atlasGlyph, pen + Vec2{static_cast<float>(atlasGlyph.bearingX),
                                                      static_cast<float>(atlasGlyph.bearingY)}});
@@ -34,7 +35,8 @@ std::vector<PlacedGlyph> PlaceGlyphs(const TextBase& text, GlyphCache& cache) {
 
 void DrawText(DrawContext& context, const TextBase& text, const DrawEntry& entry) {
     const Color tint = TintOf(text, entry);
-    if (tint.a <= 0 || text.GetText().empty()) return;
+    if (tint.a <= 0 || text.GetText().empty())
+        return;
     GlyphCache& cache = GlyphCache::Shared();
     // Looked up before anything is drawn: new glyphs may grow a page, which replaces its texture.
     const std::vector<PlacedGlyph> placed = PlaceGlyphs(text, cache);
@@ -46,8 +48,9 @@ void DrawText(DrawContext& context, const TextBase& text, const DrawEntry& entry
     const Affine toScreen = text.Rect().LocalToWorld();
     for (const PlacedGlyph& p : placed) {
         const AtlasRect& r = p.glyph.rect;
-        SDL_Texture* page = context.textures.AtlasPage(atlas, r.page);
-        if (!page) continue;
+        const Texture* page = context.textures.AtlasPage(atlas, r.page);
+        if (!page)
+            continue;
         const AtlasPage& pixels = atlas.Page(r.page);
         const float w = static_cast<float>(r.width), h = static_cast<float>(r.height);
         const UvRect uv{r.x / static_cast<float>(pixels.width), r.y / static_cast<float>(pixels.height),

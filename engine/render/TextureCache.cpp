@@ -24,27 +24,42 @@ constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 // Copies tightly packed RGBA rows into a texture of kTextureFormat.
 void Write(SDL_Texture* texture, const uint8_t* rgba, int width, int height) {
     std::vector<uint8_t> converted(static_cast<size_t>(width) * height * 4);
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, kTextureFormat, converted.data(),
-                      width * 4);
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, kTextureFormat,
+                      converted.data(), width * 4);
     SDL_UpdateTexture(texture, nullptr, converted.data(), width * 4);
 }
 
-bool IsEmoji(const std::string& name) { return name.starts_with(kEmojiPrefix); }
+bool IsEmoji(const std::string& name) {
+    return name.starts_with(kEmojiPrefix);
+}
 
-int EmojiBucket(float pixels) {
+int EmojiSize(Vec2 pixels) {
     for (int size : kEmojiSizes) {
-        if (pixels <= size) return size;
+        if (std::max(pixels.x, pixels.y) <= size)
+            return size;
     }
     return kEmojiSizes.back();
 }
 
-float Luminance(const uint8_t* p) { return (0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]) / 255; }
+// Pictures drawn for the size they are shown at are kept apart by that size.
+std::string SourceKey(const std::string& name, Vec2 pixels) {
+    if (IsEmoji(name))
+        return name + '@' + std::to_string(EmojiSize(pixels));
+    if (IsCapsuleStyle(name))
+        return name + '@' + std::to_string(CapsuleHeightStep(std::min(pixels.x, pixels.y)));
+    return name;
+}
+
+float Luminance(const uint8_t* p) {
+    return (0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]) / 255;
+}
 
 RgbaImage MakeVariant(const RgbaImage& source, TextureVariant variant) {
     RgbaImage out = source;
     for (size_t i = 0; i + 3 < out.pixels.size(); i += 4) {
         uint8_t* p = &out.pixels[i];
-        const uint8_t value = variant == TextureVariant::Gray ? static_cast<uint8_t>(std::lround(Luminance(p) * 255)) : 255;
+        const uint8_t value =
+            variant == TextureVariant::Gray ? static_cast<uint8_t>(std::lround(Luminance(p) * 255)) : 255;
         p[0] = p[1] = p[2] = value;
     }
     return out;
@@ -57,7 +72,8 @@ const uint8_t* Sample(const RgbaImage& image, float u, float v) {
     return image.At(x, y);
 }
 
-RgbaImage Blend(const RgbaImage* base, const RgbaImage* reveal, const RgbaImage* mask, float progress) {
+RgbaImage RevealComposite(const RgbaImage* base, const RgbaImage* reveal, const RgbaImage* mask,
+                          float progress) {
     const RgbaImage& shape = base ? *base : *reveal;
     RgbaImage out(shape.width, shape.height);
     constexpr uint8_t kNone[4] = {0, 0, 0, 0};
@@ -72,7 +88,10 @@ RgbaImage Blend(const RgbaImage* base, const RgbaImage* reveal, const RgbaImage*
             uint8_t* o = out.At(x, y);
             for (int c = 0; c < 3; ++c) {
                 const float premultiplied = Lerp(b[c] * b[3] / 255.f, r[c] * r[3] / 255.f, t);
-                o[c] = alpha > 0 ? static_cast<uint8_t>(std::clamp(std::lround(premultiplied * 255 / alpha), 0L, 255L)) : 0;
+                o[c] =
+                    alpha > 0
+                        ? static_cast<uint8_t>(std::clamp(std::lround(premultiplied * 255 / alpha), 0L, 255L))
+                        : 0;
             }
             o[3] = static_cast<uint8_t>(std::lround(alpha));
         }
@@ -80,53 +99,78 @@ RgbaImage Blend(const RgbaImage* base, const RgbaImage* reveal, const RgbaImage*
     return out;
 }
 
+// A sliced picture whose middle is all one colour says so, so the middle can be filled plainly.
+void MarkUniformMiddle(const RgbaImage& image, Texture& texture) {
+    const SliceBorders& b = texture.borders;
+    const int x0 = static_cast<int>(b.left), x1 = image.width - static_cast<int>(b.right);
+    const int y0 = static_cast<int>(b.top), y1 = image.height - static_cast<int>(b.bottom);
+    if (x1 <= x0 || y1 <= y0)
+        return;
+    const uint8_t* first = image.At(x0, y0);
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            if (!std::equal(first, first + 4, image.At(x, y)))
+                return;
+        }
+    }
+    texture.uniform = true;
+    texture.uniformRegion = {x0 / texture.size.x, y0 / texture.size.y, x1 / texture.size.x,
+                             y1 / texture.size.y};
+    texture.uniformColor = {first[0] / 255.f, first[1] / 255.f, first[2] / 255.f, first[3] / 255.f};
+}
+
 }  // namespace
 
 TextureCache::~TextureCache() {
     for (auto& [name, source] : sources_) {
-        if (source) SDL_DestroyTexture(source->texture.handle);
+        if (source)
+            SDL_DestroyTexture(source->texture.handle);
     }
-    for (auto& [key, texture] : variants_) SDL_DestroyTexture(texture.handle);
-    for (auto& [key, texture] : reveals_) SDL_DestroyTexture(texture.handle);
-    for (PageTexture& page : pages_) SDL_DestroyTexture(page.handle);
+    for (auto& [key, texture] : variants_)
+        SDL_DestroyTexture(texture.handle);
+    for (auto& [key, texture] : reveals_)
+        SDL_DestroyTexture(texture.handle);
+    for (PageTexture& page : pages_)
+        SDL_DestroyTexture(page.texture.handle);
 }
 
-const Texture* TextureCache::Sprite(const std::string& name, float pixels, TextureVariant variant) {
+const Texture* TextureCache::Sprite(const std::string& name, Vec2 pixels, TextureVariant variant) {
     const Source* source = SourceOf(name, pixels);
-    if (!source || variant == TextureVariant::Plain) return source ? &source->texture : nullptr;
-    const std::string key = name + '@' + std::to_string(source->image.width) + '#' + std::to_string(int(variant));
+    if (!source || variant == TextureVariant::Plain)
+        return source ? &source->texture : nullptr;
+    const std::string key = SourceKey(name, pixels) + '#' + std::to_string(static_cast<int>(variant));
     auto it = variants_.find(key);
     if (it == variants_.end()) {
-        Texture texture = source->texture;
-        texture.handle = Upload(MakeVariant(source->image, variant));
-        it = variants_.emplace(key, texture).first;
+        it = variants_.emplace(key, Describe(MakeVariant(source->image, variant), source->texture)).first;
     }
     return it->second.handle ? &it->second : nullptr;
 }
 
-const Texture* TextureCache::Reveal(const std::string& base, const std::string& reveal, const std::string& mask,
-                                    float progress, float pixels) {
+const Texture* TextureCache::Reveal(const std::string& base, const std::string& reveal,
+                                    const std::string& mask, float progress, Vec2 pixels) {
     const int step = static_cast<int>(std::lround(Clamp01(progress) * kRevealSteps));
     const Source* baseSource = SourceOf(base, pixels);
     const Source* revealSource = SourceOf(reveal, pixels);
-    if (!baseSource && !revealSource) return nullptr;
-    const std::string key = base + '|' + reveal + '|' + mask + '|' + std::to_string(step) + '@' +
-                            std::to_string(EmojiBucket(pixels));
+    if (!baseSource && !revealSource)
+        return nullptr;
+    const std::string key =
+        SourceKey(base, pixels) + '|' + SourceKey(reveal, pixels) + '|' + mask + '|' + std::to_string(step);
     for (auto it = reveals_.begin(); it != reveals_.end(); ++it) {
-        if (it->first != key) continue;
+        if (it->first != key)
+            continue;
         reveals_.splice(reveals_.begin(), reveals_, it);
         return &reveals_.front().second;
     }
     const Source* maskSource = mask.empty() ? nullptr : SourceOf(mask, pixels);
-    Texture texture = (baseSource ? baseSource : revealSource)->texture;
-    texture.handle = Upload(Blend(baseSource ? &baseSource->image : nullptr,
-                                  revealSource ? &revealSource->image : nullptr,
-                                  maskSource ? &maskSource->image : nullptr, static_cast<float>(step) / kRevealSteps));
-    return KeepReveal(key, texture);
+    const RgbaImage blended = RevealComposite(
+        baseSource ? &baseSource->image : nullptr, revealSource ? &revealSource->image : nullptr,
+        maskSource ? &maskSource->image : nullptr, static_cast<float>(step) / kRevealSteps);
+    return KeepReveal(key, Describe(blended, (baseSource ? baseSource : revealSource)->texture));
 }
 
 const Texture* TextureCache::KeepReveal(std::string key, Texture texture) {
-    if (!texture.handle) return nullptr;
+    if (!texture.handle)
+        return nullptr;
     if (reveals_.size() >= kMaxReveals) {
         SDL_DestroyTexture(reveals_.back().second.handle);
         reveals_.pop_back();
@@ -135,43 +179,51 @@ const Texture* TextureCache::KeepReveal(std::string key, Texture texture) {
     return &reveals_.front().second;
 }
 
-SDL_Texture* TextureCache::AtlasPage(const GlyphAtlas& atlas, int index) {
-    if (index < 0 || index >= atlas.PageCount()) return nullptr;
-    if (static_cast<int>(pages_.size()) < atlas.PageCount()) pages_.resize(atlas.PageCount());
+const Texture* TextureCache::AtlasPage(const GlyphAtlas& atlas, int index) {
+    if (index < 0 || index >= atlas.PageCount())
+        return nullptr;
+    if (static_cast<int>(pages_.size()) < atlas.PageCount())
+        pages_.resize(atlas.PageCount());
     const lumi::AtlasPage& page = atlas.Page(index);
-    PageTexture& texture = pages_[index];
-    if (texture.handle && texture.version == page.version) return texture.handle;
-    if (texture.handle && (texture.width != page.width || texture.height != page.height)) {
+    PageTexture& cached = pages_[index];
+    Texture& texture = cached.texture;
+    if (texture.handle && cached.version == page.version)
+        return &texture;
+    const Vec2 size{static_cast<float>(page.width), static_cast<float>(page.height)};
+    if (texture.handle && !(texture.size == size)) {
         SDL_DestroyTexture(texture.handle);
         texture.handle = nullptr;
     }
-    if (!texture.handle) texture.handle = MakeTexture(page.width, page.height);
-    if (!texture.handle) return nullptr;
+    if (!texture.handle)
+        texture.handle = MakeTexture(page.width, page.height);
+    if (!texture.handle)
+        return nullptr;
     Write(texture.handle, page.pixels.data(), page.width, page.height);
-    texture.width = page.width;
-    texture.height = page.height;
-    texture.version = page.version;
-    return texture.handle;
+    texture.size = size;
+    cached.version = page.version;
+    return &texture;
 }
 
-const TextureCache::Source* TextureCache::SourceOf(const std::string& name, float pixels) {
-    if (name.empty()) return nullptr;
-    const int bucket = IsEmoji(name) ? EmojiBucket(pixels) : 0;
-    const std::string key = bucket ? name + '@' + std::to_string(bucket) : name;
+const TextureCache::Source* TextureCache::SourceOf(const std::string& name, Vec2 pixels) {
+    if (name.empty())
+        return nullptr;
+    const std::string key = SourceKey(name, pixels);
     auto it = sources_.find(key);
-    if (it == sources_.end()) it = sources_.emplace(key, Make(name, bucket)).first;
+    if (it == sources_.end())
+        it = sources_.emplace(key, Make(name, pixels)).first;
     return it->second.get();
 }
 
-std::unique_ptr<TextureCache::Source> TextureCache::Make(const std::string& name, int bucket) {
+std::unique_ptr<TextureCache::Source> TextureCache::Make(const std::string& name, Vec2 pixels) {
     auto source = std::make_unique<Source>();
     if (IsEmoji(name)) {
-        source->image = RasterizeEmoji(std::string_view(name).substr(kEmojiPrefix.size()), bucket);
+        source->image = RasterizeEmoji(std::string_view(name).substr(kEmojiPrefix.size()), EmojiSize(pixels));
         if (source->image.Empty()) {
-            WarnOnce(name, "[Render] The emoji of sprite '" + name + "' could not be drawn; it shows as a plain box");
+            WarnOnce(name, "[Render] The emoji of sprite '" + name +
+                               "' could not be drawn; it shows as a plain box");
             return nullptr;
         }
-    } else if (std::optional<StyleImage> style = DrawStyle(name)) {
+    } else if (std::optional<StyleImage> style = DrawStyle(name, std::min(pixels.x, pixels.y))) {
         source->image = std::move(style->image);
         source->texture.borders = style->borders;
         source->texture.capsule = style->capsule;
@@ -181,21 +233,33 @@ std::unique_ptr<TextureCache::Source> TextureCache::Make(const std::string& name
         WarnOnce(name, "[Render] Unknown sprite '" + name + "'; it shows as a plain box");
         return nullptr;
     }
-    source->texture.size = {static_cast<float>(source->image.width), static_cast<float>(source->image.height)};
-    source->texture.handle = Upload(source->image);
-    if (!source->texture.handle) return nullptr;
+    source->texture = Describe(source->image, source->texture);
+    if (!source->texture.handle)
+        return nullptr;
     return source;
 }
 
+Texture TextureCache::Describe(const RgbaImage& image, const Texture& like) {
+    Texture texture = like;
+    texture.size = {static_cast<float>(image.width), static_cast<float>(image.height)};
+    texture.uniform = false;
+    MarkUniformMiddle(image, texture);
+    texture.handle = Upload(image);
+    return texture;
+}
+
 SDL_Texture* TextureCache::Upload(const RgbaImage& image) {
-    if (image.Empty()) return nullptr;
+    if (image.Empty())
+        return nullptr;
     SDL_Texture* texture = MakeTexture(image.width, image.height);
-    if (texture) Write(texture, image.pixels.data(), image.width, image.height);
+    if (texture)
+        Write(texture, image.pixels.data(), image.width, image.height);
     return texture;
 }
 
 SDL_Texture* TextureCache::MakeTexture(int width, int height) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
         WarnOnce("texture", std::string("[Render] A texture could not be made: ") + SDL_GetError());
         return nullptr;
@@ -206,7 +270,8 @@ SDL_Texture* TextureCache::MakeTexture(int width, int height) {
 }
 
 void TextureCache::WarnOnce(const std::string& name, const std::string& message) {
-    if (reported_.insert(name).second) Log::Warning(message);
+    if (reported_.insert(name).second)
+        Log::Warning(message);
 }
 
 }  // namespace lumi

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <deque>
 #include <list>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Mesh.h"
 #include "engine/text/RgbaImage.h"
 #include "engine/ui/Image.h"
 
@@ -26,6 +28,10 @@ struct Texture {
     bool capsule = false;
     float topShade = 1;
     float bottomShade = 1;
+    // A region of one colour (a style's middle), which can be drawn as a plain fill.
+    bool uniform = false;
+    UvRect uniformRegion;
+    Color uniformColor;
 };
 
 // A picture made from another: its grey tones, or its shape in white (for highlights).
@@ -41,15 +47,16 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // The texture of a sprite about to be drawn `pixels` across; none for "" and for names that
-    // cannot be drawn (each logged once).
-    const Texture* Sprite(const std::string& name, float pixels, TextureVariant variant = TextureVariant::Plain);
+    // The texture of a sprite about to be drawn at this size in output pixels (emoji and capsules
+    // are made for it); none for "" and for names that cannot be drawn (each logged once).
+    const Texture* Sprite(const std::string& name, Vec2 pixels,
+                          TextureVariant variant = TextureVariant::Plain);
     // The base sprite with `reveal` showing through where the mask (a sprite's brightness; none:
     // bottom to top) is below the progress, with a soft edge. Progress is kept in 64 steps.
-    const Texture* Reveal(const std::string& base, const std::string& reveal, const std::string& mask, float progress,
-                          float pixels);
+    const Texture* Reveal(const std::string& base, const std::string& reveal, const std::string& mask,
+                          float progress, Vec2 pixels);
     // The texture of an atlas page, refreshed when the page changed since it was last uploaded.
-    SDL_Texture* AtlasPage(const GlyphAtlas& atlas, int page);
+    const Texture* AtlasPage(const GlyphAtlas& atlas, int page);
 
 private:
     struct Source {
@@ -57,14 +64,14 @@ private:
         Texture texture;  // the plain variant
     };
     struct PageTexture {
-        SDL_Texture* handle = nullptr;
-        int width = 0;
-        int height = 0;
+        Texture texture;
         uint64_t version = 0;
     };
 
-    const Source* SourceOf(const std::string& name, float pixels);
-    std::unique_ptr<Source> Make(const std::string& name, int bucket);
+    const Source* SourceOf(const std::string& name, Vec2 pixels);
+    std::unique_ptr<Source> Make(const std::string& name, Vec2 pixels);
+    // A texture of the image, with the drawing notes of `like` (slicing, shades).
+    Texture Describe(const RgbaImage& image, const Texture& like);
     SDL_Texture* Upload(const RgbaImage& image);
     SDL_Texture* MakeTexture(int width, int height);
     void WarnOnce(const std::string& name, const std::string& message);
@@ -74,7 +81,7 @@ private:
     std::unordered_map<std::string, std::unique_ptr<Source>> sources_;  // null: cannot be drawn
     std::unordered_map<std::string, Texture> variants_;
     std::list<std::pair<std::string, Texture>> reveals_;  // most recently made first
-    std::vector<PageTexture> pages_;
+    std::deque<PageTexture> pages_;                       // grows at the end, so Texture pointers stay valid
     std::unordered_set<std::string> reported_;
 };
 

@@ -19,14 +19,18 @@ struct Viewport {
         Viewport view;
         view.screen = screen;
         view.output = output;
-        if (screen.x > 0 && screen.y > 0) view.scale = std::min(output.x / screen.x, output.y / screen.y);
+        if (screen.x > 0 && screen.y > 0)
+            view.scale = std::min(output.x / screen.x, output.y / screen.y);
         view.offset = (output - screen * view.scale) / 2;
         return view;
     }
 
-    Vec2 ToPixels(Vec2 point) const { return {offset.x + point.x * scale, offset.y + (screen.y - point.y) * scale}; }
+    Vec2 ToPixels(Vec2 point) const {
+        return {offset.x + point.x * scale, offset.y + (screen.y - point.y) * scale};
+    }
     Vec2 ToScreen(Vec2 pixel) const {
-        if (scale <= 0) return {};
+        if (scale <= 0)
+            return {};
         return {(pixel.x - offset.x) / scale, screen.y - (pixel.y - offset.y) / scale};
     }
     // A screen rectangle as output pixels: x, y is its top left corner.

@@ -32,6 +32,11 @@ void Slider::SetFillRect(RectTransform* fill) {
     UpdateVisuals();
 }
 
+RectTransform* Slider::FillRect() const {
+    Object* fill = fill_.Get();
+    return fill ? &fill->Rect() : nullptr;
+}
+
 void Slider::SetHandleRect(RectTransform* handle) {
     handle_ = handle ? &handle->GetObject() : nullptr;
     UpdateVisuals();

@@ -35,6 +35,8 @@ public:
     Direction GetDirection() const { return direction_; }
     void SetDirection(Direction direction);
     void SetFillRect(RectTransform* fill);
+    // The fill rectangle, none when unset or gone.
+    RectTransform* FillRect() const;
     void SetHandleRect(RectTransform* handle);
 
     bool Interactable() const { return interactable_; }

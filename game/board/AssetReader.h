@@ -14,10 +14,10 @@
 
 // A reference by asset name waiting to be linked once every asset is loaded.
 struct PendingAssetLink {
-    std::string where;   // the asset (and record) holding the reference, for messages
-    std::string member;  // the member naming the target
-    std::string target;  // the target's asset name
-    const void* typeKey;  // kAssetTypeKey of the member's type
+    std::string where;                  // the asset (and record) holding the reference, for messages
+    std::string member;                 // the member naming the target
+    std::string target;                 // the target's asset name
+    const void* typeKey;                // kAssetTypeKey of the member's type
     std::function<void(void*)> assign;  // stores the target, already cast to that type
 };
 
@@ -43,32 +43,28 @@ public:
     // A colour as [r, g, b] or [r, g, b, a] in 0..1, or as "#rrggbb" / "#rrggbbaa".
     void Field(const char* member, lumi::Color& value);
 
-    // An enumeration written by member name ("Coins") or by number.
+    // An enumeration written by member name ("Coins") or by value.
     template <class E>
     void Enum(const char* member, E& value, std::initializer_list<std::pair<const char*, E>> names) {
         const lumi::JsonValue* json = Member(member);
         if (!json)
             return;
-        if (json->is_number_integer()) {
-            value = static_cast<E>(json->get<int>());
-            return;
-        }
-        if (json->is_string()) {
-            for (const auto& [name, named] : names) {
-                if (*json == name) {
-                    value = named;
-                    return;
-                }
+        for (const auto& [name, named] : names) {
+            const bool byValue = json->is_number_integer() && json->get<int>() == static_cast<int>(named);
+            if (byValue || (json->is_string() && *json == name)) {
+                value = named;
+                return;
             }
         }
-        Warn(member, "is not one of the names it can take");
+        Warn(member, "is none of the values it can take");
     }
 
     // A reference to another asset by its asset name; linked when every asset is loaded.
     template <class T>
     void Link(const char* member, T*& slot) {
         if (const lumi::JsonValue* json = Member(member))
-            AddLink(*json, member, &kAssetTypeKey<T>, [&slot](void* target) { slot = static_cast<T*>(target); });
+            AddLink(*json, member, &kAssetTypeKey<T>,
+                    [&slot](void* target) { slot = static_cast<T*>(target); });
     }
 
     // A list of records, each read by readElement(AssetReader&, T&).

@@ -25,8 +25,9 @@ enum class AudioID {
 
 // Every member's name, indexed by its value.
 inline constexpr std::array<std::string_view, 15> kAudioIDNames{
-    "ButtonClick", "KeyClick",   "PurchaseSuccess", "MergeItem",  "ItemPlace", "IceBreak", "BubblePop", "BubblePopB",
-    "EnergyCollect", "GemCollect", "CoinCollect", "PopReward", "Celebrate", "Generate", "Select",
+    "ButtonClick", "KeyClick",  "PurchaseSuccess", "MergeItem",     "ItemPlace",
+    "IceBreak",    "BubblePop", "BubblePopB",      "EnergyCollect", "GemCollect",
+    "CoinCollect", "PopReward", "Celebrate",       "Generate",      "Select",
 };
 
 inline std::string_view AudioIDName(AudioID id) {

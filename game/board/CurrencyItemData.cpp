@@ -4,8 +4,9 @@
 
 void CurrencyItemData::Read(AssetReader& reader) {
     ItemData::Read(reader);
-    reader.Enum("currencyType", currencyType,
-                {{"Coins", CurrencyType::Coins}, {"Gems", CurrencyType::Gems}, {"Energy", CurrencyType::Energy}});
+    reader.Enum(
+        "currencyType", currencyType,
+        {{"Coins", CurrencyType::Coins}, {"Gems", CurrencyType::Gems}, {"Energy", CurrencyType::Energy}});
     reader.Field("currencyValue", currencyValue);
     reader.Field("highlightColor", highlightColor);
     reader.Field("showParticleEffectOnCollect", showParticleEffectOnCollect);

@@ -40,7 +40,8 @@ private:
 
     template <class T>
     static void AddType(const std::string& typeName) {
-        AddCaster(&kAssetTypeKey<T>, typeName, [](DataAsset& asset) -> void* { return dynamic_cast<T*>(&asset); });
+        AddCaster(&kAssetTypeKey<T>, typeName,
+                  [](DataAsset& asset) -> void* { return dynamic_cast<T*>(&asset); });
     }
     static void AddKind(const std::string& kind, std::function<std::unique_ptr<DataAsset>()> make);
     static void AddCaster(const void* typeKey, const std::string& typeName,

@@ -106,15 +106,17 @@ private:
     void Add(LoadedAsset loaded) {
         const std::string& name = loaded.asset->AssetName();
         if (auto it = library_.byName.find(name); it != library_.byName.end()) {
-            Log::Warning("Data asset name \"" + name + "\" is used twice (" + library_.assets[it->second].file +
-                         " and " + loaded.file + "); references go to the later one");
+            Log::Warning("Data asset name \"" + name + "\" is used twice (" +
+                         library_.assets[it->second].file + " and " + loaded.file +
+                         "); references go to the later one");
         }
         library_.byName[name] = library_.assets.size();
         library_.assets.push_back(std::move(loaded));
     }
 
     void Link(PendingAssetLink& link) {
-        const std::string prefix = link.where + ": member \"" + link.member + "\" names \"" + link.target + "\"";
+        const std::string prefix =
+            link.where + ": member \"" + link.member + "\" names \"" + link.target + "\"";
         auto it = library_.byName.find(link.target);
         if (it == library_.byName.end()) {
             Log::Warning(prefix + ", which no data asset is called; it stays empty");

@@ -9,6 +9,8 @@
 #include "game/board/ObstacleItemData.h"
 #include "game/board/TransmuterItemData.h"
 #include "game/board/TreasureChestItemData.h"
+#include "game/effects/EffectConfig.h"
+#include "game/effects/EffectDatabase.h"
 
 // Every kind of data asset in assets/Data, by the name its "kind" member gives. Kinds of other
 // parts of the game (effect configs, customers, rooms, rewards) are registered here as well.
@@ -24,4 +26,6 @@ void DataAssetKinds::RegisterGameKinds() {
     Register<MarketItemData>("MarketItemData");
     Register<HomeItemData>("HomeItemData");
     Register<TreasureChestItemData>("TreasureChestItemData");
+    Register<EffectDatabase>("EffectDatabase");
+    RegisterBase<EffectConfig>("EffectConfig");
 }

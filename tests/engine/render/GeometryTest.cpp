@@ -8,7 +8,8 @@ namespace {
 
 float Area(const std::vector<MeshPolygon>& polygons) {
     float area = 0;
-    for (const MeshPolygon& p : polygons) area += PolygonArea(p);
+    for (const MeshPolygon& p : polygons)
+        area += PolygonArea(p);
     return area;
 }
 
@@ -74,7 +75,8 @@ TEST(SpriteMeshTest, ClippingInterpolatesTextureCoordinates) {
     MeshPolygon left = ClipPolygon(quad, {{-1, 0}, -2.5f});  // x <= 2.5
     ASSERT_EQ(left.size(), 4u);
     float maxU = 0;
-    for (const MeshVertex& v : left) maxU = std::max(maxU, v.uv.x);
+    for (const MeshVertex& v : left)
+        maxU = std::max(maxU, v.uv.x);
     EXPECT_FLOAT_EQ(maxU, 0.25f);
     EXPECT_TRUE(ClipPolygon(quad, {{1, 0}, 20}).empty());
 }

@@ -16,7 +16,8 @@ int CountColourful(const RgbaImage& image) {
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const uint8_t* p = image.At(x, y);
-            if (std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 80) ++count;
+            if (std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 80)
+                ++count;
         }
     }
     return count;
@@ -52,14 +53,15 @@ TEST_P(FillTest, FillAmountPaintsItsShareOfThePicture) {
     EXPECT_NEAR(CountPainted(Draw()), full * c.share, full * 0.015f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fills, FillTest,
-                         ::testing::Values(FillCase{"HorizontalHalf", FillMethod::Horizontal, FillOrigin::Left, 0.5f, 0.5f},
-                                           FillCase{"VerticalQuarter", FillMethod::Vertical, FillOrigin::Top, 0.25f, 0.25f},
-                                           FillCase{"RadialHalf", FillMethod::Radial360, FillOrigin::Bottom, 0.5f, 0.5f},
-                                           FillCase{"RadialThreeQuarters", FillMethod::Radial360, FillOrigin::Left, 0.75f, 0.75f},
-                                           FillCase{"Empty", FillMethod::Horizontal, FillOrigin::Left, 0, 0},
-                                           FillCase{"Full", FillMethod::Radial360, FillOrigin::Top, 1, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Fills, FillTest,
+    ::testing::Values(FillCase{"HorizontalHalf", FillMethod::Horizontal, FillOrigin::Left, 0.5f, 0.5f},
+                      FillCase{"VerticalQuarter", FillMethod::Vertical, FillOrigin::Top, 0.25f, 0.25f},
+                      FillCase{"RadialHalf", FillMethod::Radial360, FillOrigin::Bottom, 0.5f, 0.5f},
+                      FillCase{"RadialThreeQuarters", FillMethod::Radial360, FillOrigin::Left, 0.75f, 0.75f},
+                      FillCase{"Empty", FillMethod::Horizontal, FillOrigin::Left, 0, 0},
+                      FillCase{"Full", FillMethod::Radial360, FillOrigin::Top, 1, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderTest, FillsStartAtTheirOrigin) {
     Image* image = AddImage(canvas, {0, 0, 100, 100}, Color::White());
@@ -91,9 +93,9 @@ TEST_F(RenderTest, EmojiSpriteIsDrawnInColourAndKeepsItsAspect) {
 TEST_F(RenderTest, RoundedPanelHasSoftCornersAndIsLighterAtTheTop) {
     AddImage(canvas, {0, 0, kWidth, kHeight}, Color::White(), "panel:rounded");
     RgbaImage pixels = Draw();
-    EXPECT_EQ(PixelAt(pixels, 1, 1).r, 0);                         // the corner is cut round
+    EXPECT_EQ(PixelAt(pixels, 1, 1).r, 0);  // the corner is cut round
     EXPECT_EQ(PixelAt(pixels, kWidth - 2, kHeight - 2).r, 0);
-    EXPECT_GT(PixelAt(pixels, kWidth / 2, 0).a, 0);                 // the edge's middle is not
+    EXPECT_GT(PixelAt(pixels, kWidth / 2, 0).a, 0);  // the edge's middle is not
     const int top = PixelAt(pixels, kWidth / 2, 30).r, bottom = PixelAt(pixels, kWidth / 2, kHeight - 30).r;
     EXPECT_GT(top, bottom + 10);
     // Nine-sliced: the corner keeps its radius however wide the panel is.
@@ -140,8 +142,8 @@ TEST_F(RenderTest, ShineMaterialBrightensABandAcrossTheImage) {
     image->SetMaterial(material);
     RgbaImage pixels = Draw();
     EXPECT_GT(PixelAt(pixels, 50, kHeight - 50).r, 102 + 60);  // the band crosses the centre
-    EXPECT_NEAR(PixelAt(pixels, 5, kHeight - 5).r, 102, 2);      // corners stay as they were
-    EXPECT_EQ(CountPainted(pixels), 100 * 100);                 // light only on the image
+    EXPECT_NEAR(PixelAt(pixels, 5, kHeight - 5).r, 102, 2);    // corners stay as they were
+    EXPECT_EQ(CountPainted(pixels), 100 * 100);                // light only on the image
 }
 
 TEST_F(RenderTest, ParticlesAreColouredSquares) {

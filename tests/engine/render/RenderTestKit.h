@@ -28,13 +28,16 @@ inline Rgba PixelAt(const RgbaImage& image, int x, int y) {
 
 // Pixels (rows counted from the top, as in the PNG) that are not the black background.
 inline int CountPainted(const RgbaImage& image, int x0 = 0, int y0 = 0, int x1 = -1, int y1 = -1) {
-    if (x1 < 0) x1 = image.width;
-    if (y1 < 0) y1 = image.height;
+    if (x1 < 0)
+        x1 = image.width;
+    if (y1 < 0)
+        y1 = image.height;
     int count = 0;
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             const uint8_t* p = image.At(x, y);
-            if (p[0] > 8 || p[1] > 8 || p[2] > 8) ++count;
+            if (p[0] > 8 || p[1] > 8 || p[2] > 8)
+                ++count;
         }
     }
     return count;

@@ -113,6 +113,15 @@ TEST_F(RenderTest, RotationAndScaleTransformTheQuad) {
     EXPECT_NEAR(CountPainted(pixels), 160 * 20, 40);
 }
 
+TEST_F(RenderTest, NeighboursAtFractionalPositionsLeaveNoGapsBetweenThem) {
+    for (int i = 0; i < 8; ++i)
+        AddImage(canvas, {10.4f + i * 20.3f, 10.6f, 20.3f, 30.3f}, kGreen);
+    RgbaImage pixels = Draw();
+    const int row = kHeight - 25;
+    for (int x = 11; x < 172; ++x)
+        EXPECT_EQ(PixelAt(pixels, x, row).g, 255) << x;
+}
+
 TEST_F(RenderTest, ScreenOfAnotherAspectIsFittedAndCentred) {
     scene.SetScreenSize({kWidth / 2.f, kHeight / 2.f});
     AddImage(canvas, {0, 0, 10, 10}, kRed);
@@ -130,7 +139,7 @@ TEST_F(RenderTest, CutoutOverlayDimsAroundItsHoles) {
     RgbaImage pixels = Draw();
     EXPECT_EQ(PixelAt(pixels, 30, kHeight - 30).r, 255);  // in the hole
     EXPECT_EQ(PixelAt(pixels, 17, kHeight - 17).r, 255);  // in its padding
-    EXPECT_NEAR(PixelAt(pixels, 150, 20).r, 77, 3);        // dimmed to 30 %
+    EXPECT_NEAR(PixelAt(pixels, 150, 20).r, 77, 3);       // dimmed to 30 %
 }
 
 TEST_F(RenderTest, UnknownSpriteIsReportedOnceAndDrawnAsPlainColour) {

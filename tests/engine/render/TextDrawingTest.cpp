@@ -45,16 +45,16 @@ TEST_F(RenderTest, TextTakesItsColourAndTheCanvasGroupsAlpha) {
     EXPECT_EQ(other, 0);
 }
 
-TEST_F(RenderTest, ManyTextsShareTheAtlasAsItGrows) {
-    // Enough different glyphs and sizes to grow the atlas page between texts of one frame.
-    for (int i = 0; i < 12; ++i) {
-        AddText<Text>(canvas, {0, static_cast<float>(i * 10), kWidth, 10}, "abcdefghijklmnopqrstuvwxyz",
-                      20 + i * 7);
+// Tilted texts go through the triangle batch, which must not outlive a page that grows under it.
+TEST_F(RenderTest, TiltedTextStaysWholeWhenALaterTextGrowsTheAtlas) {
+    AddText<Text>(canvas, {10, 10, 90, 100}, "Ag", 40)->Rect().SetRotation(5);
+    const int alone = CountPainted(Draw(), 0, 0, 100, kHeight);
+    ASSERT_GT(alone, 100);
+    for (int i = 0; i < 10; ++i) {
+        const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        AddText<Text>(canvas, {120, 10.f * i, 80, 10}, letters, 31 + i * 9)->Rect().SetRotation(5);
     }
-    Text* last = AddText<Text>(canvas, {0, 0, kWidth, 60}, "ZZ", 50);
-    RgbaImage pixels = Draw();
-    (void)last;
-    EXPECT_GT(CountPainted(pixels, 0, kHeight - 60, 80, kHeight), 300);
+    EXPECT_NEAR(CountPainted(Draw(), 0, 0, 100, kHeight), alone, alone / 50);
 }
 
 }  // namespace

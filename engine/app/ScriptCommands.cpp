@@ -1,0 +1,143 @@
+#include "engine/app/ScriptCommands.h"
+
+#include <map>
+
+#include "engine/clock/Clock.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"
+
+namespace lumi {
+namespace {
+
+constexpr int kDefaultDragFrames = 8;
+
+std::optional<Vec2> PointAt(const ScriptLine& line, size_t index) {
+    const std::optional<double> x = line.Number(index), y = line.Number(index + 1);
+    if (!x || !y)
+        return std::nullopt;
+    return Vec2{static_cast<float>(*x), static_cast<float>(*y)};
+}
+
+// Press now, release in the next frame; the line after runs once the release has been played.
+void Tap(ScriptContext& context, Vec2 point) {
+    context.PointerDown(point);
+    context.PointerUp(point, 1);
+    context.WaitFrames(2);
+}
+
+bool Wait(ScriptContext& context, const ScriptLine& line) {
+    const std::optional<double> seconds = line.Number(0);
+    if (line.args.size() != 1 || !seconds || *seconds < 0)
+        return false;
+    context.WaitSeconds(*seconds);
+    return true;
+}
+
+bool Frames(ScriptContext& context, const ScriptLine& line) {
+    const std::optional<int64_t> frames = line.Integer(0);
+    if (line.args.size() != 1 || !frames || *frames < 0)
+        return false;
+    context.WaitFrames(*frames);
+    return true;
+}
+
+bool TapPoint(ScriptContext& context, const ScriptLine& line) {
+    const std::optional<Vec2> point = PointAt(line, 0);
+    if (line.args.size() != 2 || !point)
+        return false;
+    Tap(context, *point);
+    return true;
+}
+
+// Moves in even steps, one a frame, so the drag threshold is crossed while the pointer is held.
+bool Drag(ScriptContext& context, const ScriptLine& line) {
+    const std::optional<Vec2> from = PointAt(line, 0), to = PointAt(line, 2);
+    const std::optional<int64_t> steps = line.args.size() == 5 ? line.Integer(4) : kDefaultDragFrames;
+    if ((line.args.size() != 4 && line.args.size() != 5) || !from || !to || !steps || *steps < 1)
+        return false;
+    const int count = static_cast<int>(*steps);
+    context.PointerDown(*from);
+    for (int i = 1; i <= count; ++i) {
+        context.PointerMove(Vec2::Lerp(*from, *to, static_cast<float>(i) / count), i);
+    }
+    context.PointerUp(*to, count + 1);
+    context.WaitFrames(count + 2);
+    return true;
+}
+
+bool TapObject(ScriptContext& context, const ScriptLine& line) {
+    if (line.rest.empty())
+        return false;
+    Object* object = context.GetScene().FindByPath(line.rest);
+    if (!object) {
+        context.Error("no object at \"" + line.rest + "\"; skipped");
+        return true;
+    }
+    Tap(context, object->Rect().WorldRect().Center());
+    return true;
+}
+
+bool Pause(ScriptContext& context, const ScriptLine& line, bool paused) {
+    if (!line.args.empty())
+        return false;
+    context.Host().SetPaused(paused);
+    return true;
+}
+
+bool AdvanceClock(ScriptContext&, const ScriptLine& line) {
+    const std::optional<double> seconds = line.Number(0);
+    if (line.args.size() != 1 || !seconds)
+        return false;
+    Clock::Advance(*seconds);
+    return true;
+}
+
+bool Screenshot(ScriptContext& context, const ScriptLine& line) {
+    if (line.rest.empty())
+        return false;
+    context.Host().Screenshot(line.rest);
+    return true;
+}
+
+bool Quit(ScriptContext& context, const ScriptLine& line) {
+    if (!line.args.empty())
+        return false;
+    context.Host().Quit();
+    return true;
+}
+
+std::map<std::string, ScriptCommand, std::less<>>& Registry() {
+    static std::map<std::string, ScriptCommand, std::less<>> commands{
+        {"wait", {"wait SECONDS", Wait}},
+        {"frames", {"frames N", Frames}},
+        {"tap", {"tap X Y", TapPoint}},
+        {"drag", {"drag X1 Y1 X2 Y2 [FRAMES]", Drag}},
+        {"tap-object", {"tap-object PATH", TapObject}},
+        {"pause", {"pause", [](ScriptContext& c, const ScriptLine& l) { return Pause(c, l, true); }}},
+        {"resume", {"resume", [](ScriptContext& c, const ScriptLine& l) { return Pause(c, l, false); }}},
+        {"advance-clock", {"advance-clock SECONDS", AdvanceClock}},
+        {"screenshot", {"screenshot FILE", Screenshot}},
+        {"quit", {"quit", Quit}},
+    };
+    return commands;
+}
+
+}  // namespace
+
+void ScriptCommands::Register(std::string name, std::string usage, ScriptHandler handler) {
+    Registry()[std::move(name)] = {std::move(usage), std::move(handler)};
+}
+
+void ScriptCommands::Register(std::string name, ScriptHandler handler) {
+    std::string usage = name + " ...";
+    Register(std::move(name), std::move(usage), std::move(handler));
+}
+
+const ScriptCommand* ScriptCommands::Find(std::string_view name) {
+    auto& registry = Registry();
+    auto it = registry.find(name);
+    return it == registry.end() ? nullptr : &it->second;
+}
+
+}  // namespace lumi

@@ -1,0 +1,64 @@
+#include "engine/app/ScriptPlayer.h"
+
+#include <string>
+
+#include "engine/app/ScriptCommands.h"
+#include "engine/app/ScriptContext.h"
+#include "engine/core/Log.h"
+#include "engine/data/FileIO.h"
+
+namespace lumi {
+namespace {
+
+// Float sums of 1/60 fall a hair short of whole seconds.
+constexpr double kTimeSlack = 1e-9;
+
+}  // namespace
+
+std::optional<ScriptPlayer> ScriptPlayer::Load(const std::filesystem::path& file) {
+    std::optional<std::string> text = FileIO::Read(file);
+    if (!text) {
+        Log::Error("Script " + file.string() + " could not be read");
+        return std::nullopt;
+    }
+    return ScriptPlayer(ParseScript(*text));
+}
+
+void ScriptPlayer::Tick(Scene& scene, ScriptHost& host, double deltaSeconds) {
+    RunDueActions(scene);
+    while (next_ < lines_.size() && !Waiting()) {
+        RunLine(scene, host, lines_[next_++]);
+    }
+    ++frame_;
+    elapsed_ += deltaSeconds;
+}
+
+bool ScriptPlayer::Finished() const {
+    return next_ >= lines_.size() && scheduled_.empty() && !Waiting();
+}
+
+bool ScriptPlayer::Waiting() const {
+    return frame_ < resumeFrame_ || elapsed_ + kTimeSlack < resumeTime_;
+}
+
+void ScriptPlayer::RunDueActions(Scene& scene) {
+    while (!scheduled_.empty() && scheduled_.begin()->first <= frame_) {
+        auto action = std::move(scheduled_.begin()->second);
+        scheduled_.erase(scheduled_.begin());
+        action(scene);
+    }
+}
+
+void ScriptPlayer::RunLine(Scene& scene, ScriptHost& host, const ScriptLine& line) {
+    ScriptContext context(*this, scene, host, line);
+    const ScriptCommand* command = ScriptCommands::Find(line.command);
+    if (!command) {
+        context.Error("unknown step \"" + line.command + "\"; skipped");
+        return;
+    }
+    if (!command->handler(context, line)) {
+        context.Error("\"" + line.text + "\" does not fit \"" + command->usage + "\"; skipped");
+    }
+}
+
+}  // namespace lumi

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+class ItemData;
+
+// One reward, whatever pays it: credited by the reward manager, shown as an icon flying to its
+// target, or, as a spend, only shown. Made by the payer and shared while it is shown.
+struct RewardData {
+    enum class RewardType {
+        Energy = 0,
+        MetaDecoration = 1,
+        Currency = 2,
+        Item = 3,
+        Coins = 4,
+        Gems = 5,
+        Star = 6,
+        SeasonPass = 7,
+        AdFree = 8,
+    };
+    enum class RewardVisualType { Sprite = 0, Prefab = 1 };
+
+    bool isSpend = false;
+    RewardType type = RewardType::Energy;
+    RewardVisualType visualType = RewardVisualType::Sprite;
+    std::string icon;            // sprite name
+    std::string animatedPrefab;  // template name shown instead of the icon
+    int amount = 0;
+    std::string description;
+    lumi::Ref<lumi::Object> targetUI;  // the screen element the icon flies to
+    lumi::Vec2 targetOffset;
+    float scale = 1;
+    ItemData* itemData = nullptr;  // the item of an Item reward
+    std::string source;            // where the reward comes from, in English
+};

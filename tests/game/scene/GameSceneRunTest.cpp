@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/render/PngFile.h"
+#include "tests/support/TempDataFolder.h"
+
+namespace {
+
+// Runs the real `lumivale` headless on a fresh data folder; its log lands in `log`.
+class GameSceneRunTest : public ::testing::Test {
+protected:
+    int Run(const std::string& arguments) {
+        const std::string command = std::string("\"") + LUMIVALE_EXECUTABLE + "\" --headless --data-dir \"" +
+                                    Path("data") + "\" " + arguments + " >\"" + Path("stdout.txt") +
+                                    "\" 2>\"" + Path("stderr.txt") + "\"";
+        const int status = std::system(command.c_str());
+        std::ifstream in(Path("stderr.txt"));
+        std::stringstream text;
+        text << in.rdbuf();
+        log = text.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Path(const std::string& name) const { return (folder.Path() / name).string(); }
+
+    // Every line appears, in this order.
+    void ExpectInOrder(const std::vector<std::string>& lines) const {
+        size_t at = 0;
+        for (const std::string& line : lines) {
+            const size_t found = log.find(line, at);
+            ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\n" << log;
+            at = found + line.size();
+        }
+    }
+
+    lumi::test::TempDirectory folder;
+    std::string log;
+};
+
+TEST_F(GameSceneRunTest, AHeadlessRunGoesThroughTheWholeStartUp) {
+    ASSERT_EQ(Run("--frames 180"), 0) << log;
+    ExpectInOrder({
+        "[GameInitializer] === GAME INITIALIZATION STARTED ===",
+        "[GameInitializer] Step 1: Showing Loading Screen",
+        "[LoadingWindow] آماده\u200cسازی اولیه... - 0%",
+        "[LoadingWindow] بارگیری کالاها... - 10%",
+        "[EventManager] ✅ Initialized with 0 events",
+        "[GameInitializer] Core systems initialized",
+        "[GameInitializer] Step 3: Checking Save File Status",
+        "[GameInitializer] No save file found - First time player",
+        "[GameInitializer] Step 4: Initializing Room System",
+        "[GameInitializer] Step 5: Initializing Game Data",
+        "[GameInitializer] Step 6: Initializing UI",
+        "[GameInitializer] UI initialized",
+        "[GameInitializer] Step 7: Post-Initialization Setup",
+        "[GameInitializer] Initial save deferred until the first board is laid out",
+        "LocalAds Initialized Successfully.",
+        "[GameInitializer] Step 8: Hiding Loading Screen and Showing Main UI",
+        "[LoadingWindow] تکمیل فرآیند... - 100%",
+        "Main window opened by GameInitializer",
+        "[GameInitializer] Loading screen hidden, main UI visible",
+        "[GameInitializer] === GAME INITIALIZATION COMPLETE ===",
+    });
+}
+
+TEST_F(GameSceneRunTest, TheLoadingWindowIsOnScreenPartWay) {
+    const std::string shot = Path("loading.png");
+    ASSERT_EQ(Run("--frames 40 --screenshot \"" + shot + "\""), 0) << log;
+    std::optional<lumi::RgbaImage> image = lumi::LoadPng(shot);
+    ASSERT_TRUE(image);
+    // The backdrop's deep violet fills the top left corner.
+    const uint8_t* corner = &image->pixels[(8 * image->width + 8) * 4];
+    EXPECT_NEAR(corner[0], 0x2e, 8);
+    EXPECT_NEAR(corner[1], 0x23, 8);
+    EXPECT_NEAR(corner[2], 0x57, 8);
+    EXPECT_EQ(log.find("GAME INITIALIZATION COMPLETE"), std::string::npos);
+}
+
+}  // namespace
