@@ -30,7 +30,9 @@ std::string SizeText(Vec2 size) {
             text.pop_back();
         return text;
     };
-    return "(" + number(size.x) + ", " + number(size.y) + ")";
+    std::string text = "(";
+    text.append(number(size.x)).append(", ").append(number(size.y)).append(")");
+    return text;
 }
 
 }  // namespace

@@ -124,14 +124,14 @@ Routine GameInitializer::CheckSaveFileStatus() {
 Routine GameInitializer::InitializeRoomSystem() {
     Log("Step 4: Initializing Room System");
     UpdateLoadingProgress(kPreparingHomeText, 0.5f);
-    if (!DecorationManager::Instance()) {
+    const lumi::Ref<DecorationManager> decorations = DecorationManager::Instance();
+    if (!decorations) {
         lumi::Log::Error("DecorationManager instance not found!");
         co_return;
     }
-    DecorationManager::Instance()->Initialize();
+    decorations->Initialize();
     co_await NextFrame();
 
-    DecorationManager* decorations = DecorationManager::Instance();
     if (!decorations || !decorations->IsInitialized()) {
         lumi::Log::Error("DecorationManager failed to initialize!");
         co_return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Singleton.h"
@@ -30,7 +31,7 @@ public:
         lumi::Ref<TapsellInitializer> tapsellInitializer;
     };
 
-    explicit GameInitializer(Services services) : services_(services) {}
+    explicit GameInitializer(Services services) : services_(std::move(services)) {}
 
     // Least time the loading window stays up, counted from the start of the sequence.
     float minimumLoadingTime = 1;

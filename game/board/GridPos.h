@@ -10,7 +10,12 @@ struct GridPos {
     int y = 0;
 
     bool operator==(const GridPos&) const = default;
-    std::string ToString() const { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+    // "(x, y)". Built by appending: GCC 12 warns falsely (-Wrestrict) about "(" + std::string.
+    std::string ToString() const {
+        std::string text = "(";
+        text.append(std::to_string(x)).append(", ").append(std::to_string(y)).append(")");
+        return text;
+    }
 };
 
 template <>

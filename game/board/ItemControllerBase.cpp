@@ -389,6 +389,9 @@ void ItemControllerBase::HandleDragEnd(lumi::PointerEventData& event) {
     if (!_isDragging)
         return;
     if (IsDragBlocked() || !_hasDragStarted) {
+        // An effect that came during the drag leaves the view lifted: it goes back into its cell.
+        if (_hasDragStarted)
+            EndDrag();
         _isDragging = false;
         _hasDragStarted = false;
         if (BoardManager* board = Board())

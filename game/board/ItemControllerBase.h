@@ -42,9 +42,8 @@ public:
                             GridPos position);
 
     ItemData* GetItemData() const { return itemData_; }
-    void SetItemData(ItemData* data) { itemData_ = data; }
     GridPos GetBoardPosition() const { return boardPosition_; }
-    void SetBoardPosition(GridPos position) { boardPosition_ = position; }
+    // The board manager moved the item to another cell.
     void UpdateBoardPosition(GridPos position) { boardPosition_ = position; }
     lumi::Image* ItemImage() const { return _itemImage.Get(); }
     lumi::CanvasGroup* ItemCanvas() const { return _canvasGroup.Get(); }
@@ -84,6 +83,7 @@ public:
     // The item as the merge rule sees it.
     MergeSide MergeState() const;
     void NotifyEffectsOfMergeAttempt(ItemControllerBase& other);
+    // Whether an effect keeps the item from following the pointer (bubbles, dust covers, ice...).
     bool IsDragBlocked() const;
 
     // Whether this view, dragged, may merge into the other's cell.

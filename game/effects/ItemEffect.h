@@ -5,12 +5,14 @@
 
 class ItemControllerBase;
 
-// The part an effect plays in the merge rule and the merge routine (see MergeRule).
+// The part an effect plays in the merge rule (see MergeRule) and the merge routine.
 enum class EffectMergeRole {
     None,
     Bubble,  // the item takes part in no merge
-    Dust,    // a clean twin may merge onto it; the dusty item itself cannot be dragged into a merge
-    Frozen,  // as dust, and the merge keeps the item's level
+    Dust,    // a clean twin may merge onto the item, keeping the level; dragged, the item merges
+             // only onto a frozen twin
+    Frozen,  // any twin may merge onto the item, keeping the level; the item is never dragged into
+             // a merge
 };
 
 // A timed or counted state on one board item: a bubble, dust, ice, a generator's rest and the

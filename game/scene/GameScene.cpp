@@ -22,6 +22,7 @@
 #include "game/board/ResolutionManager.h"
 #include "game/board/TimeManager.h"
 #include "game/scene/GameWindowTemplates.h"
+#include "game/screens/TooltipManager.h"
 #include "game/screens/UIController.h"
 #include "game/screens/UITargetRegistry.h"
 #include "game/storage/GameSaveSystem.h"
@@ -48,6 +49,7 @@ void lumi::BuildGameScene(lumi::Scene& scene) {
     AddService<DecorationManager>(scene, "DecorationManager");
     services.eventManager = AddService<Lumivale::Events::EventManager>(scene, "EventManager");
     AddService<UITargetRegistry>(scene, "UITargetRegistry");
+    AddService<TooltipManager>(scene, "TooltipManager");
     services.uiController = AddService<UIController>(
         scene, "UIController", lumi::WindowFrameSettings{GameWindowTemplates::WindowIds()}, *canvas);
     lumi::Object* ads = scene.CreateObject("Ads");

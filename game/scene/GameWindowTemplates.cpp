@@ -9,6 +9,7 @@
 #include "game/scene/LoadingWindowTemplate.h"
 #include "game/screens/MainWindowController.h"
 #include "game/screens/ScreenIds.h"
+#include "game/screens/StatusBarTemplate.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ lumi::Object* BuildMainWindow(lumi::Object& parent) {
     root->AddComponent<lumi::Image>()->SetColor(lumi::Color::FromHex("#f4ead8"));
     root->AddComponent<MainWindowController>();
     BoardTemplates::Board(*root);
+    BuildStatusBar(*root);
     return root;
 }
 

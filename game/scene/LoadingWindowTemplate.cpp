@@ -58,15 +58,15 @@ void BuildBackdrop(Object& root) {
     lumi::Image* base = AddImage(root, "Backdrop", "", Hex("#2e2357"));
     base->GetObject().Rect().Stretch();
     // Soft light behind the name, in two rings, and two faint bubbles, for depth.
-    for (const auto& [size, alpha] : {std::pair{680.f, 0.16f}, std::pair{470.f, 0.2f}}) {
+    for (const auto& [size, alpha] : {std::pair{680.f, 0.12f}, std::pair{470.f, 0.16f}}) {
         lumi::Image* glow = AddImage(root, "Glow", "shape:circle", Hex("#8a6fd1").WithAlpha(alpha));
         glow->GetObject().Rect().Place({0.5f, 0.62f}, {}, {size, size});
     }
-    lumi::Image* bubbleTop = AddImage(root, "BubbleTop", "shape:circle", Hex("#ffffff").WithAlpha(0.06f));
-    bubbleTop->GetObject().Rect().Place({1, 1}, {-60, -140}, {360, 360});
+    lumi::Image* bubbleTop = AddImage(root, "BubbleTop", "shape:circle", Hex("#ffffff").WithAlpha(0.05f));
+    bubbleTop->GetObject().Rect().Place({1, 1}, {-30, -90}, {280, 280});
     lumi::Image* bubbleBottom =
-        AddImage(root, "BubbleBottom", "shape:circle", Hex("#ffd27a").WithAlpha(0.07f));
-    bubbleBottom->GetObject().Rect().Place({0, 0}, {90, 200}, {420, 420});
+        AddImage(root, "BubbleBottom", "shape:circle", Hex("#ffd27a").WithAlpha(0.06f));
+    bubbleBottom->GetObject().Rect().Place({0, 0}, {40, 110}, {320, 320});
 }
 
 void BuildTitle(Object& root) {

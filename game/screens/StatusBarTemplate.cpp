@@ -29,13 +29,21 @@ constexpr Color kTimerColor{0.95f, 0.93f, 1, 1};
 
 // Across a slot, 174 units wide: the pill left of centre, its icon over its right end, the
 // bar (and the countdown) below it.
-constexpr Vec2 kPillAt{-10, 20};
+constexpr Vec2 kPillAt{-14, 20};
 constexpr Vec2 kPillSize{136, 54};
-constexpr Vec2 kIconAt{52, 20};
+constexpr Vec2 kValueAt{-20, 0};  // in the pill, clear of the icon
+constexpr Vec2 kIconAt{46, 20};
 constexpr Vec2 kIconSize{64, 64};
-constexpr Vec2 kBarAt{-10, -22};
+constexpr Vec2 kBarAt{-14, -22};
 constexpr Vec2 kBarSize{124, 12};
-constexpr Vec2 kTimerAt{-10, -42};
+constexpr Vec2 kTimerAt{-14, -42};
+
+// The bar's own colours, softer than the status bar's plain defaults.
+constexpr Color kRiseColor{0.15f, 0.78f, 0.35f, 1};
+constexpr Color kFallColor{0.92f, 0.22f, 0.25f, 1};
+constexpr Color kLevelFillColor{1, 0.8f, 0.2f, 1};
+constexpr Color kEnergyFillColor{0.35f, 0.68f, 1, 1};
+constexpr Color kTrackColor{1, 1, 1, 0.22f};
 
 lumi::Image* AddImage(Object& object, const std::string& sprite, Color color) {
     auto* image = object.AddComponent<lumi::Image>();
@@ -76,7 +84,7 @@ struct Counter {
 Counter AddCounter(Object& slot, const std::string& emoji) {
     Object* pill = AddChild(slot, "Pill", kPillAt, kPillSize);
     AddImage(*pill, "button:pill", kPillColor);
-    Object* value = AddChild(*pill, "Value", {-10, 0}, {100, 48});
+    Object* value = AddChild(*pill, "Value", kValueAt, {92, 48});
     Object* icon = AddChild(slot, "Icon", kIconAt, kIconSize);
     AddImage(*icon, "emoji:" + emoji, Color::White())->SetPreserveAspect(true);
     return {icon, AddText(*value, 30, kNumberColor)};
@@ -106,8 +114,9 @@ void BuildLevel(Object& bar, StatusBarUI& ui) {
     Object* level = AddChild(*counter.icon, "Level", {0, -2}, {56, 40});
     ui.levelText = AddText(*level, 26, kNumberColor);
 
-    // A sparkle over the star that pulses while it shows after a level-up.
-    Object* effect = AddChild(*slot, "LevelUpEffect", kIconAt + Vec2{0, 6}, {96, 96});
+    // Sparkles behind the star that pulse while they show after a level-up.
+    Object* effect = AddChild(*slot, "LevelUpEffect", kIconAt, {116, 116});
+    effect->SetSiblingIndex(counter.icon->SiblingIndex());
     effect->SetActive(false);
     AddImage(*effect, "emoji:✨", Color::White())->SetRaycastTarget(false);
     effect->AddComponent<Indicator>();
@@ -166,6 +175,12 @@ Object* BuildStatusBar(Object& parent) {
     AddImage(*background, "panel:rounded", kBarColor);
 
     auto* ui = bar->AddComponent<StatusBarUI>();
+    ui->positiveColor = kRiseColor;
+    ui->negativeColor = kFallColor;
+    ui->levelBarFillColor = kLevelFillColor;
+    ui->levelBarBackgroundColor = kTrackColor;
+    ui->energyBarFillColor = kEnergyFillColor;
+    ui->energyBarBackgroundColor = kTrackColor;
     BuildLevel(*bar, *ui);
     BuildEnergy(*bar, *ui);
     BuildCoins(*bar, *ui);

@@ -37,10 +37,12 @@ void ShowNumber(lumi::RtlText* text, int value) {
 }  // namespace
 
 void StatusBarUI::Awake() {
-    Signals::Get<GameSignals::CoinsChangedSignal>().AddListener(this, [this](int coins) { OnCoinsChanged(coins); });
-    Signals::Get<GameSignals::GemsChangedSignal>().AddListener(this, [this](int gems) { OnGemsChanged(gems); });
-    Signals::Get<GameSignals::EnergyChangedSignal>().AddListener(this,
-                                                                 [this](int energy) { OnEnergyChanged(energy); });
+    Signals::Get<GameSignals::CoinsChangedSignal>().AddListener(this,
+                                                                [this](int coins) { OnCoinsChanged(coins); });
+    Signals::Get<GameSignals::GemsChangedSignal>().AddListener(this,
+                                                               [this](int gems) { OnGemsChanged(gems); });
+    Signals::Get<GameSignals::EnergyChangedSignal>().AddListener(
+        this, [this](int energy) { OnEnergyChanged(energy); });
     Signals::Get<GameSignals::LevelChangedSignal>().AddListener(
         this, [this](int level, int xp) { OnLevelChanged(level, xp); });
     Signals::Get<GameSignals::XPChangedSignal>().AddListener(this, [this](int xp, int) { UpdateXP(xp); });

@@ -165,7 +165,8 @@ void TooltipManager::PositionTooltip(TooltipUI& bubble, const Object& target) {
     const lumi::RectTransform& space = root->Rect();
     const auto corners = target.Rect().WorldCorners();
     lumi::Vec2 bottomLeft, topRight;
-    if (!space.InverseTransformPoint(corners[0], bottomLeft) || !space.InverseTransformPoint(corners[2], topRight))
+    if (!space.InverseTransformPoint(corners[0], bottomLeft) ||
+        !space.InverseTransformPoint(corners[2], topRight))
         return;
     const lumi::Rect targetRect = lumi::Rect::MinMax(bottomLeft, topRight);
     const TooltipPlacement placement =

@@ -77,7 +77,7 @@ Object* BuildTooltipBubble(Object& parent) {
 
     // A square turned on its corner behind the bubble: the half that sticks out is the arrow.
     Object* arrow = bubble->CreateChild("Arrow");
-    arrow->Rect().Place(kCenter, {}, {30, 30});
+    arrow->Rect().Place(kCenter, {}, {34, 34});
     arrow->Rect().SetRotation(45);
     lumi::Image* arrowImage = AddImage(*arrow, kArrowSprite, kBubbleColor);
 

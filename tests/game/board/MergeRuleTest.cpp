@@ -59,6 +59,8 @@ const RuleCase kRuleCases[] = {
      nullptr},
     {"a dusty item cannot be dragged into a merge", &Chain::a1, State::Dusty, &Chain::a1, State::Clean, false,
      nullptr},
+    {"dusty onto a frozen twin keeps the level", &Chain::a1, State::Dusty, &Chain::a1, State::Frozen, true,
+     &Chain::a1},
     {"dusty onto dusty does not", &Chain::a1, State::Dusty, &Chain::a1, State::Dusty, false, nullptr},
     {"a dusty twin at the end of a chain still takes its twin", &Chain::a3, State::Clean, &Chain::a3,
      State::Dusty, true, &Chain::a3},

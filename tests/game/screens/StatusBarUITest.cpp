@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -113,6 +114,10 @@ struct ChangeCase {
     bool rise;
 };
 
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+    *os << c.from << " to " << c.to;
+}
+
 class StatusBarChangeTest : public StatusBarUITest, public ::testing::WithParamInterface<ChangeCase> {};
 
 TEST_P(StatusBarChangeTest, ShowsTheNewValuePopsAndFlashesTheColourOfTheChange) {
@@ -138,7 +143,8 @@ TEST_P(StatusBarChangeTest, ShowsTheNewValuePopsAndFlashesTheColourOfTheChange) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Coins, StatusBarChangeTest,
-                         ::testing::Values(ChangeCase{"Fall", 100, 90, false}, ChangeCase{"Rise", 90, 100, true}),
+                         ::testing::Values(ChangeCase{"Fall", 100, 90, false},
+                                           ChangeCase{"Rise", 90, 100, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StatusBarUITest, ASecondChangeMidFlashEndsOnTheTintItStartedFrom) {
@@ -190,7 +196,7 @@ TEST_F(StatusBarUITest, ElementAnimationsGoByNameInAnyCase) {
     Show();
     bar->AnimateElement("Energy");
     Frames(5);
-    EXPECT_GT(bar->energyText->GetColor().g, 0.8f);
+    EXPECT_NEAR(bar->energyText->GetColor().g, bar->positiveColor.g, 0.1f);
     Frames(4);
     EXPECT_GT(ScaleOf(bar->energyIcon).x, 1.15f);
 
@@ -208,7 +214,8 @@ TEST_F(StatusBarUITest, TheCountdownShowsBelowTheMaximumOnly) {
     Show();
     EXPECT_FALSE(bar->energyTimerContainer->ActiveSelf());
 
-    time->RegisterTimer(PlayerProgress::ENERGY_TIMER_ID, 120, [] {}, true, 65.4f);
+    time->RegisterTimer(
+        PlayerProgress::ENERGY_TIMER_ID, 120, [] {}, true, 65.4f);
     PlayerProgress::SetEnergy(90, false, false);
     EXPECT_TRUE(bar->energyTimerContainer->ActiveSelf());
     EXPECT_EQ(bar->energyTimerText->GetText(), "05:01");
@@ -224,6 +231,10 @@ struct CountdownCase {
     float seconds;
     const char* text;
 };
+
+void PrintTo(const CountdownCase& c, std::ostream* os) {
+    *os << c.seconds << " s";
+}
 
 class EnergyCountdownTextTest : public ::testing::TestWithParam<CountdownCase> {};
 
@@ -282,10 +293,11 @@ TEST_F(StatusBarUITest, AGameLoadedAsTheBarStartsAppearsWithoutEffectsAndLaterCh
 TEST_F(StatusBarUITest, TappingTheGemCounterExplainsGems) {
     Show();
     std::string text, icon;
-    lumi::Signals::Get<ShowTooltipSignal>().AddListener(this, [&](const std::string& t, Object*, const std::string& i) {
-        text = t;
-        icon = i;
-    });
+    lumi::Signals::Get<ShowTooltipSignal>().AddListener(
+        this, [&](const std::string& t, Object*, const std::string& i) {
+            text = t;
+            icon = i;
+        });
     const Vec2 gem = bar->gemsIcon->Rect().Position();
     lumi::uitest::Tap(scene, gem);
     EXPECT_EQ(text, GemIcon::kTooltipText);
