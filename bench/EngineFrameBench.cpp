@@ -48,11 +48,15 @@ void EngineFrame(benchmark::State& state) {
         if (i < 200) {
             RectTransform* rect = &object->Rect();
             Tween::To<float>([rect] { return rect->AnchoredPosition().x; },
-                             [rect](float x) { rect->SetAnchoredPosition({x, 0}); }, 300.f, 2.f)
+                             [rect](float x) {
+                                 rect->SetAnchoredPosition({x, 0});
+                             },
+                             300.f, 2.f)
                 .SetTarget(object)
                 .SetLoops(-1, LoopType::Yoyo);
         }
-        if (i < 100) object->AddComponent<Waiter>()->Begin();
+        if (i < 100)
+            object->AddComponent<Waiter>()->Begin();
     }
     int heard = 0;
     for (int i = 0; i < 50; ++i) {

@@ -1,5 +1,6 @@
 #include "game/board/BoardManager.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 

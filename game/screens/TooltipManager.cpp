@@ -126,7 +126,7 @@ void TooltipManager::CreateTooltip(const std::string& text, Object* target, cons
         return;
     canvas = targetCanvas;
 
-    Object* bubble = tooltipPrefab ? tooltipPrefab(targetCanvas->GetObject()) : nullptr;
+    Object* bubble = tooltipTemplate ? tooltipTemplate(targetCanvas->GetObject()) : nullptr;
     TooltipUI* ui = bubble ? bubble->GetComponent<TooltipUI>() : nullptr;
     if (!ui) {
         lumi::Log::Error("[TooltipManager] The tooltip template has no TooltipUI component");

@@ -29,7 +29,7 @@ public:
     using BubbleTemplate = std::function<lumi::Object*(lumi::Object& parent)>;
 
     // Builds the bubble under a canvas; the bubble must carry a TooltipUI.
-    BubbleTemplate tooltipPrefab = BuildTooltipBubble;
+    BubbleTemplate tooltipTemplate = BuildTooltipBubble;
     float appearDelay = 0.5f;
     float disappearDelay = 3;  // after the bubble is made; 0 or less: no automatic hide
     float animationDuration = 0.3f;

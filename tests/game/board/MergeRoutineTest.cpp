@@ -121,6 +121,14 @@ TEST_F(Merge, APairIsMergedOnlyOnce) {
     EXPECT_EQ(manager->GetAllItems().size(), 1u);
 }
 
+TEST_F(Merge, AShrinkingItemTakesNoGesture) {
+    manager->TryMergeItems({0, 0}, {1, 0});
+    Drag(CellCentre({1, 0}), CellCentre({5, 5}));
+    StepSeconds(0.5f);
+    EXPECT_EQ(manager->GetItem({1, 0})->GetItemData(), &a2);
+    EXPECT_TRUE(manager->IsPositionEmpty({5, 5}));
+}
+
 TEST_F(Merge, RefusesEmptyCellsAndUnmergeablePairs) {
     Spawn(a3, {2, 0});
     EXPECT_FALSE(manager->TryMergeItems({0, 0}, {4, 4}));

@@ -164,7 +164,7 @@ TEST_F(TooltipManagerTest, AnyPressHidesAShownBubble) {
 }
 
 TEST_F(TooltipManagerTest, ATemplateWithoutItsComponentShowsNothingAndSaysSo) {
-    manager->tooltipPrefab = [](Object& parent) { return parent.CreateChild("Plain"); };
+    manager->tooltipTemplate = [](Object& parent) { return parent.CreateChild("Plain"); };
     lumi::LogCapture log;
     TooltipManager::ShowTooltip("سلام", Target({300, 300, 80, 80}));
     RunFor(0.6f);
