@@ -10,8 +10,12 @@ void EffectConfig::Read(AssetReader& reader) {
     reader.Field("blocksInteraction", blocksInteraction);
     reader.Field("effectColor", effectColor);
     reader.Field("animationDuration", animationDuration);
-    std::string ease;
-    reader.Field("easeType", ease);
-    if (!ease.empty())
-        easeType = lumi::ParseEase(ease);
+    ReadEase(reader, "easeType", easeType);
+}
+
+void EffectConfig::ReadEase(AssetReader& reader, const char* member, lumi::Ease& ease) {
+    std::string name;
+    reader.Field(member, name);
+    if (!name.empty())
+        ease = lumi::ParseEase(name);
 }

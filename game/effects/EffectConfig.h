@@ -28,4 +28,8 @@ public:
     virtual std::unique_ptr<ItemEffect> CreateEffectInstance() const = 0;
 
     void Read(AssetReader& reader) override;
+
+protected:
+    // An ease written by name ("OutBack", "in-out-quart"); a missing member keeps the default.
+    static void ReadEase(AssetReader& reader, const char* member, lumi::Ease& ease);
 };

@@ -123,7 +123,13 @@ TEST_F(Merge, APairIsMergedOnlyOnce) {
 
 TEST_F(Merge, AShrinkingItemTakesNoGesture) {
     manager->TryMergeItems({0, 0}, {1, 0});
-    Drag(CellCentre({1, 0}), CellCentre({5, 5}));
+    Events().PointerDown(CellCentre({1, 0}));
+    Step();
+    Events().PointerMove(CellCentre({5, 5}));
+    Step();
+    EXPECT_FALSE(b->HasDragStarted());
+    EXPECT_EQ(b->GetObject().Parent(), manager->GetSlot({1, 0})->Container());
+    Events().PointerUp(CellCentre({5, 5}));
     StepSeconds(0.5f);
     EXPECT_EQ(manager->GetItem({1, 0})->GetItemData(), &a2);
     EXPECT_TRUE(manager->IsPositionEmpty({5, 5}));
