@@ -1,21 +1,13 @@
 #include "engine/app/CommandLine.h"
 
 #include <array>
-#include <charconv>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ParseNumber.h"
+
 namespace lumi {
 namespace {
-
-template <class T>
-std::optional<T> ParseNumber(std::string_view text) {
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 // A flag: whether it takes a value, and how it lands in the options (an error message, or "").
 struct Flag {

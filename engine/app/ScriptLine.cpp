@@ -1,8 +1,9 @@
 #include "engine/app/ScriptLine.h"
 
 #include <algorithm>
-#include <charconv>
 #include <sstream>
+
+#include "engine/core/ParseNumber.h"
 
 namespace lumi {
 namespace {
@@ -26,14 +27,7 @@ std::string_view WithoutComment(std::string_view line) {
 
 template <class T>
 std::optional<T> Parse(const std::vector<std::string>& args, size_t index) {
-    if (index >= args.size())
-        return std::nullopt;
-    const std::string& text = args[index];
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
+    return index < args.size() ? ParseNumber<T>(args[index]) : std::nullopt;
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
-    // Components with a higher priority run later in the late phase.
+    // Components with a higher priority run later in the late phase. Read once, when the
+    // component is added.
     virtual int LatePriority() const { return 0; }
 
 protected:
@@ -70,7 +71,7 @@ private:
     void RefreshLive();
 
     Object* object_ = nullptr;
-    uint64_t serial_ = 0;
+    int latePriority_ = 0;
     bool enabled_ = true;
     bool live_ = false;
     bool started_ = false;

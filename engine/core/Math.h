@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace lumi {
 
@@ -65,6 +66,17 @@ struct Rect {
     }
     constexpr bool operator==(const Rect&) const = default;
     static constexpr Rect MinMax(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+    // The smallest rectangle that holds every point (zero-sized at the origin for none).
+    static Rect Enclosing(std::span<const Vec2> points) {
+        if (points.empty())
+            return {};
+        Vec2 min = points.front(), max = points.front();
+        for (Vec2 p : points) {
+            min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+            max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+        }
+        return MinMax(min, max);
+    }
     // The overlap of two rectangles; zero-sized when they do not meet.
     static Rect Intersect(const Rect& a, const Rect& b) {
         float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);

@@ -27,10 +27,10 @@ void Object::SetActive(bool active) {
     RefreshLiveRecursive();
 }
 
+// Index loops here and below: a callback may add components or children as the lists are walked.
 void Object::RefreshLiveRecursive() {
-    for (auto& c : components_)
-        c->RefreshLive();
-    // Index loop: an OnEnable may add children.
+    for (size_t i = 0; i < components_.size(); ++i)
+        components_[i]->RefreshLive();
     for (size_t i = 0; i < children_.size(); ++i)
         children_[i]->RefreshLiveRecursive();
 }
@@ -53,6 +53,9 @@ void Object::SetParent(Object* parent) {
     parent_ = parent;
     SiblingList().push_back(std::move(self));
     RefreshLiveRecursive();
+    // Under a destroyed object it goes with that object.
+    if (parent && parent->IsDestroyed() && IsAlive())
+        MarkDestroyedRecursive();
 }
 
 bool Object::IsDescendantOf(const Object* ancestor) const {
@@ -121,23 +124,27 @@ void Object::Attach(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     scene_->Register(c);
     c.Awake();
+    // On a destroyed object it goes with the object, never live.
+    if (IsDestroyed())
+        c.MarkDead();
     c.RefreshLive();
 }
 
 void Object::MarkDestroyedRecursive() {
-    for (auto& c : components_) {
-        if (c->live_) {
-            c->live_ = false;
-            scene_->NotifyStopped(*c);
-            c->OnDisable();
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (c.live_) {
+            c.live_ = false;
+            scene_->NotifyStopped(c);
+            c.OnDisable();
         }
-        c->MarkDead();
+        c.MarkDead();
     }
     MarkDead();
     scene_->NotifyDestroyed(*this);
-    for (auto& child : children_) {
-        if (child->IsAlive())
-            child->MarkDestroyedRecursive();
+    for (size_t i = 0; i < children_.size(); ++i) {
+        if (children_[i]->IsAlive())
+            children_[i]->MarkDestroyedRecursive();
     }
 }
 

@@ -14,7 +14,6 @@ Scene::Scene() : previous_(current_) {
 }
 
 Scene::~Scene() {
-    tearingDown_ = true;
     for (auto& root : roots_)
         Object::Destroy(root.get());
     FlushDestroyed();
@@ -28,6 +27,9 @@ Object* Scene::CreateObject(std::string name, Object* parent) {
     Object* raw = object.get();
     raw->parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(std::move(object));
+    // Under a destroyed object it goes with that object.
+    if (parent && parent->IsDestroyed())
+        raw->MarkDestroyedRecursive();
     return raw;
 }
 
@@ -62,8 +64,12 @@ Object* Scene::FindByPath(std::string_view path) const {
 }
 
 void Scene::Register(Component& component) {
-    component.serial_ = nextSerial_++;
     components_.push_back(&component);
+    component.latePriority_ = component.LatePriority();
+    auto after =
+        std::upper_bound(lateOrder_.begin(), lateOrder_.end(), component.latePriority_,
+                         [](int priority, const Component* c) { return priority < c->latePriority_; });
+    lateOrder_.insert(after, &component);
 }
 
 // Index loops here and below: a system may be made while others are being told.
@@ -119,12 +125,11 @@ void Scene::Step(float deltaSeconds) {
     RunPhase(FramePhase::DelayedCalls);
 
     std::vector<Component*> late;
-    for (Component* c : components_) {
+    late.reserve(lateOrder_.size());
+    for (Component* c : lateOrder_) {
         if (c->started_ && c->IsActiveAndEnabled())
             late.push_back(c);
     }
-    std::stable_sort(late.begin(), late.end(),
-                     [](Component* a, Component* b) { return a->LatePriority() < b->LatePriority(); });
     // A late callback may destroy a later component, so liveness is checked again.
     for (Component* c : late) {
         if (c->IsActiveAndEnabled())
@@ -135,11 +140,12 @@ void Scene::Step(float deltaSeconds) {
     FlushDestroyed();
 }
 
+// Index loops: an OnDestroy may add components or children, which go too.
 void Scene::RunDestroyCallbacks(Object& object) {
-    for (auto& c : object.components_)
-        c->OnDestroy();
-    for (auto& child : object.children_)
-        RunDestroyCallbacks(*child);
+    for (size_t i = 0; i < object.components_.size(); ++i)
+        object.components_[i]->OnDestroy();
+    for (size_t i = 0; i < object.children_.size(); ++i)
+        RunDestroyCallbacks(*object.children_[i]);
 }
 
 void Scene::FlushDestroyed() {
@@ -154,7 +160,9 @@ void Scene::FlushDestroyed() {
         });
         for (Object* object : batch)
             RunDestroyCallbacks(*object);
-        std::erase_if(components_, [](Component* c) { return !c->IsAlive(); });
+        const auto freed = [](const Component* c) { return !c->IsAlive(); };
+        std::erase_if(components_, freed);
+        std::erase_if(lateOrder_, freed);
         for (Object* object : batch) {
             auto& list = object->SiblingList();
             auto it =

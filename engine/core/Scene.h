@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -96,11 +95,10 @@ private:
 
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Component*> components_;  // creation order; pruned when freed
+    std::vector<Component*> lateOrder_;   // the same by late priority, then creation order
     std::vector<Object*> pendingDestroy_;
     std::vector<std::pair<std::type_index, std::unique_ptr<FrameSystem>>> systems_;
-    uint64_t nextSerial_ = 1;
     Vec2 screenSize_{720, 1280};
-    bool tearingDown_ = false;
 };
 
 }  // namespace lumi

@@ -38,10 +38,18 @@ const char* FolderName(AssetFolder folder) {
     return "";
 }
 
+// "assets/Resources" and the like, for log lines.
+std::string Where(AssetFolder folder) {
+    return std::string("assets/") + FolderName(folder);
+}
+
 std::string Describe(std::string_view path, AssetFolder folder) {
-    std::string text = "\"";
-    text.append(path).append("\" in assets/").append(FolderName(folder));
-    return text;
+    return "\"" + std::string(path) + "\" in " + Where(folder);
+}
+
+// The path under the folder; none, logged, for an absolute path or one that climbs out.
+std::optional<std::filesystem::path> Resolve(std::string_view path, AssetFolder folder) {
+    return ResolveInside(Resources::FolderPath(folder), path, Where(folder));
 }
 
 bool IsFile(const std::filesystem::path& path) {
@@ -64,7 +72,7 @@ std::filesystem::path Resources::FolderPath(AssetFolder folder) {
 }
 
 std::optional<std::filesystem::path> Resources::Find(std::string_view path, AssetFolder folder) {
-    auto exact = ResolveInside(FolderPath(folder), path, std::string("assets/") + FolderName(folder));
+    auto exact = Resolve(path, folder);
     if (!exact || path.empty())
         return std::nullopt;
     if (IsFile(*exact))
@@ -100,7 +108,7 @@ std::optional<JsonValue> Resources::LoadJson(std::string_view path, AssetFolder 
 
 std::vector<std::string> Resources::ListFolder(std::string_view folder, AssetFolder root) {
     std::vector<std::string> names;
-    auto path = ResolveInside(FolderPath(root), folder, std::string("assets/") + FolderName(root));
+    auto path = Resolve(folder, root);
     if (!path)
         return names;
     std::error_code error;

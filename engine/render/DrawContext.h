@@ -4,11 +4,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <string>
-#include <unordered_set>
 
-#include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/render/OnceWarnings.h"
 #include "engine/render/Painter.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/Viewport.h"
@@ -25,12 +23,8 @@ struct DrawContext {
     TextureCache textures;
     Viewport view;
     uint64_t atlasVersion = 0;  // of the glyph atlas when its pages were last handed out
-    std::unordered_set<std::string> warned;
+    OnceWarnings warnings;
 
-    void WarnOnce(const std::string& key, const std::string& message) {
-        if (warned.insert(key).second)
-            Log::Warning(message);
-    }
     // Output pixels that one local unit of the transform covers, on average over its axes.
     float PixelsPerUnit(const Affine& toScreen) const {
         return std::sqrt(std::fabs(toScreen.Determinant())) * view.scale;

@@ -122,8 +122,8 @@ void DrawImage(DrawContext& context, const Image& image, const DrawEntry& entry)
     if (effect == "shine") {
         DrawShine(context, draw, image, *material);
     } else if (!effect.empty() && effect != "reveal") {
-        context.WarnOnce("effect:" + effect,
-                         "[Render] Unknown material effect '" + effect + "'; drawn without it");
+        context.warnings.Warn("effect:" + effect,
+                              "[Render] Unknown material effect '" + effect + "'; drawn without it");
     }
 }
 

@@ -7,7 +7,7 @@
 
 namespace lumi {
 
-// Writes the image as a PNG: to a temporary file beside the target, then renamed into place,
+// Writes the image as a PNG, crash-safe like every file write (see FileIO::WriteAtomically),
 // creating missing folders. Failures are logged and leave any old file as it was.
 bool SavePng(const RgbaImage& image, const std::filesystem::path& file);
 // Reads a PNG (or any picture SDL_image knows) as straight RGBA; none, logged, when it cannot.

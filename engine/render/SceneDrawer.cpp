@@ -3,7 +3,9 @@
 #include <SDL2/SDL.h>
 
 #include <cmath>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/GraphicDrawing.h"

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "engine/core/Log.h"
 #include "engine/render/SpriteStyles.h"
 #include "engine/text/EmojiImage.h"
 #include "engine/text/GlyphAtlas.h"
@@ -219,8 +218,8 @@ std::unique_ptr<TextureCache::Source> TextureCache::Make(const std::string& name
     if (IsEmoji(name)) {
         source->image = RasterizeEmoji(std::string_view(name).substr(kEmojiPrefix.size()), EmojiSize(pixels));
         if (source->image.Empty()) {
-            WarnOnce(name, "[Render] The emoji of sprite '" + name +
-                               "' could not be drawn; it shows as a plain box");
+            warnings_.Warn(name, "[Render] The emoji of sprite '" + name +
+                                     "' could not be drawn; it shows as a plain box");
             return nullptr;
         }
     } else if (std::optional<StyleImage> style = DrawStyle(name, std::min(pixels.x, pixels.y))) {
@@ -230,7 +229,7 @@ std::unique_ptr<TextureCache::Source> TextureCache::Make(const std::string& name
         source->texture.topShade = style->topShade;
         source->texture.bottomShade = style->bottomShade;
     } else {
-        WarnOnce(name, "[Render] Unknown sprite '" + name + "'; it shows as a plain box");
+        warnings_.Warn(name, "[Render] Unknown sprite '" + name + "'; it shows as a plain box");
         return nullptr;
     }
     source->texture = Describe(source->image, source->texture);
@@ -261,17 +260,12 @@ SDL_Texture* TextureCache::MakeTexture(int width, int height) {
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
-        WarnOnce("texture", std::string("[Render] A texture could not be made: ") + SDL_GetError());
+        warnings_.Warn("texture", std::string("[Render] A texture could not be made: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
-}
-
-void TextureCache::WarnOnce(const std::string& name, const std::string& message) {
-    if (reported_.insert(name).second)
-        Log::Warning(message);
 }
 
 }  // namespace lumi

@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/OnceWarnings.h"
 #include "engine/text/RgbaImage.h"
 #include "engine/ui/Image.h"
 
@@ -74,7 +74,6 @@ private:
     Texture Describe(const RgbaImage& image, const Texture& like);
     SDL_Texture* Upload(const RgbaImage& image);
     SDL_Texture* MakeTexture(int width, int height);
-    void WarnOnce(const std::string& name, const std::string& message);
     const Texture* KeepReveal(std::string key, Texture texture);
 
     SDL_Renderer* renderer_;
@@ -82,7 +81,7 @@ private:
     std::unordered_map<std::string, Texture> variants_;
     std::list<std::pair<std::string, Texture>> reveals_;  // most recently made first
     std::deque<PageTexture> pages_;                       // grows at the end, so Texture pointers stay valid
-    std::unordered_set<std::string> reported_;
+    OnceWarnings warnings_;
 };
 
 }  // namespace lumi

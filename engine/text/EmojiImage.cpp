@@ -26,13 +26,6 @@ int RenderSize(const FontLibrary& fonts, const ShapedText& probe, int size) {
     return size;
 }
 
-void Premultiply(RgbaImage& image) {
-    for (size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
-        for (int c = 0; c < 3; ++c)
-            image.pixels[i + c] = image.pixels[i + c] * image.pixels[i + 3] / 255;
-    }
-}
-
 RgbaImage Crop(const RgbaImage& image, const Ink& ink) {
     RgbaImage out(ink.right - ink.left, ink.bottom - ink.top);
     for (int y = 0; y < out.height; ++y) {

@@ -1,10 +1,11 @@
 #include "engine/text/Format.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/text/NumberFormat.h"
 
 namespace lumi {
@@ -16,9 +17,13 @@ struct Placeholder {
     std::string_view format;
 };
 
-bool ParseNumber(std::string_view text, auto& out) {
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size() && !text.empty();
+// Reads the whole text into `out`; false, leaving it alone, when the text is not a number.
+template <class T>
+bool ReadNumber(std::string_view text, T& out) {
+    const std::optional<T> number = ParseNumber<T>(text);
+    if (number)
+        out = *number;
+    return number.has_value();
 }
 
 std::string_view Trim(std::string_view text) {
@@ -36,9 +41,9 @@ bool ParsePlaceholder(std::string_view item, Placeholder& out) {
         out.format = item.substr(colon + 1);
     const std::string_view head = item.substr(0, colon);
     const size_t comma = head.find(',');
-    if (comma != std::string_view::npos && !ParseNumber(Trim(head.substr(comma + 1)), out.alignment))
+    if (comma != std::string_view::npos && !ReadNumber(Trim(head.substr(comma + 1)), out.alignment))
         return false;
-    return ParseNumber(Trim(head.substr(0, comma)), out.index);
+    return ReadNumber(Trim(head.substr(0, comma)), out.index);
 }
 
 size_t CodePoints(std::string_view text) {

@@ -79,6 +79,13 @@ RgbaImage ResamplePremultiplied(const RgbaImage& source, int width, int height) 
     return target;
 }
 
+void Premultiply(RgbaImage& image) {
+    for (size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+        for (int c = 0; c < 3; ++c)
+            image.pixels[i + c] = image.pixels[i + c] * image.pixels[i + 3] / 255;
+    }
+}
+
 void Unpremultiply(RgbaImage& image) {
     for (size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
         const uint8_t alpha = image.pixels[i + 3];

@@ -23,6 +23,8 @@ struct RgbaImage {
 // Resamples a premultiplied image to a new size with a tent filter as wide as the reduction,
 // so shrinking averages every source pixel and enlarging interpolates.
 RgbaImage ResamplePremultiplied(const RgbaImage& source, int width, int height);
+// Straight colours to premultiplied ones and back.
+void Premultiply(RgbaImage& image);
 void Unpremultiply(RgbaImage& image);
 // Draws a premultiplied image over another premultiplied image, its top left corner at (x, y).
 void CompositePremultiplied(RgbaImage& target, const RgbaImage& source, int x, int y);

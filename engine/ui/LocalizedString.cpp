@@ -1,7 +1,5 @@
 #include "engine/ui/LocalizedString.h"
 
-#include <algorithm>
-
 #include "engine/core/Object.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/TextBase.h"
@@ -30,25 +28,18 @@ void LocalizedString::Refresh() {
     value_ = Localization::Get(table_, key_);
     if (auto* text = GetObject().GetComponent<TextBase>())
         text->SetText(value_);
-    const auto snapshot = listeners_;
-    for (const auto& [id, listener] : snapshot) {
-        const bool stillListening = std::any_of(listeners_.begin(), listeners_.end(),
-                                                [id = id](const auto& entry) { return entry.first == id; });
-        if (stillListening)
-            listener(value_);
-    }
+    onValueChanged_.Invoke(value_);
 }
 
 int LocalizedString::AddValueChangedListener(Listener listener) {
-    const int id = nextListenerId_++;
-    listeners_.emplace_back(id, listener);
+    const int id = onValueChanged_.AddListener(listener);
     if (HasReference())
         listener(value_);
     return id;
 }
 
 void LocalizedString::RemoveValueChangedListener(int id) {
-    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+    onValueChanged_.RemoveListener(id);
 }
 
 }  // namespace lumi

@@ -2,9 +2,9 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiEvent.h"
 
 namespace lumi {
 
@@ -37,8 +37,7 @@ private:
     std::string table_;
     std::string key_;
     std::string value_;
-    std::vector<std::pair<int, Listener>> listeners_;
-    int nextListenerId_ = 1;
+    UiEvent<const std::string&> onValueChanged_;
 };
 
 }  // namespace lumi

@@ -127,13 +127,7 @@ std::array<Vec2, 4> RectTransform::WorldCorners() const {
 }
 
 Rect RectTransform::WorldRect() const {
-    auto corners = WorldCorners();
-    Vec2 min = corners[0], max = corners[0];
-    for (Vec2 c : corners) {
-        min = {std::min(min.x, c.x), std::min(min.y, c.y)};
-        max = {std::max(max.x, c.x), std::max(max.y, c.y)};
-    }
-    return Rect::MinMax(min, max);
+    return Rect::Enclosing(WorldCorners());
 }
 
 void RectTransform::SetParent(Object* parent, bool worldPositionStays) {

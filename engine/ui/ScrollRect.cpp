@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollRect.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/core/Object.h"
@@ -14,15 +15,6 @@ namespace {
 void EnsureMask(Object& object) {
     if (!object.GetComponent<RectMask>())
         object.AddComponent<RectMask>();
-}
-
-Rect BoundsOf(const std::array<Vec2, 4>& corners) {
-    Vec2 min = corners[0], max = corners[0];
-    for (Vec2 c : corners) {
-        min = {std::fmin(min.x, c.x), std::fmin(min.y, c.y)};
-        max = {std::fmax(max.x, c.x), std::fmax(max.y, c.y)};
-    }
-    return Rect::MinMax(min, max);
 }
 
 void SetAlong(Vec2& v, int axis, float value) {
@@ -63,12 +55,13 @@ bool ScrollRect::ComputeBounds(Bounds& bounds) const {
         if (parent && !parent->InverseTransformPoint(corner, corner))
             return false;
     }
-    bounds.view = BoundsOf(corners);
+    bounds.view = lumi::Rect::Enclosing(corners);
     lumi::Rect local = content->GetRect();
     Affine toParent = content->LocalToParent();
-    bounds.content =
-        BoundsOf({toParent.Apply(local.Min()), toParent.Apply({local.x, local.y + local.height}),
-                  toParent.Apply(local.Max()), toParent.Apply({local.x + local.width, local.y})});
+    const std::array<Vec2, 4> contentCorners{
+        toParent.Apply(local.Min()), toParent.Apply({local.x, local.y + local.height}),
+        toParent.Apply(local.Max()), toParent.Apply({local.x + local.width, local.y})};
+    bounds.content = lumi::Rect::Enclosing(contentCorners);
     Vec2 pivot = content->Pivot();
     if (float excess = bounds.view.width - bounds.content.width; excess > 0) {
         bounds.content.x -= excess * pivot.x;

@@ -21,6 +21,7 @@
 #include "game/board/LimitedGeneratorItemData.h"
 #include "game/board/LockedSlotItemData.h"
 #include "game/board/MarketItemData.h"
+#include "game/board/ObstacleItemData.h"
 #include "game/board/PlayerProgress.h"
 #include "game/board/TransmuterItemData.h"
 #include "game/board/TreasureChestItemData.h"
@@ -70,6 +71,8 @@ BoardManager::ViewKind BoardManager::KindOf(const ItemData& data) {
         return ViewKind::Market;
     if (dynamic_cast<const HomeItemData*>(&data))
         return ViewKind::Home;
+    if (dynamic_cast<const ObstacleItemData*>(&data))
+        return ViewKind::Obstacle;
     return ViewKind::Plain;
 }
 
@@ -93,6 +96,8 @@ const BoardManager::ItemViewTemplate& BoardManager::TemplateFor(ViewKind kind) c
             return marketPrefab;
         case ViewKind::Home:
             return homePrefab;
+        case ViewKind::Obstacle:
+            return obstaclePrefab;
         case ViewKind::Plain:
             break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@ class BoardSlot;
 class BoardView;
 class CurrencyItemData;
 class EffectDatabase;
+struct EffectSaveData;
 class ItemControllerBase;
+class ItemEffect;
 class ItemData;
 struct Order;
 
@@ -39,6 +42,7 @@ public:
         Garbage,
         Market,
         Home,
+        Obstacle,
         Plain,
     };
 
@@ -53,6 +57,7 @@ public:
     ItemViewTemplate garbagePrefab;
     ItemViewTemplate marketPrefab;
     ItemViewTemplate homePrefab;
+    ItemViewTemplate obstaclePrefab;
     EffectDatabase* effectDatabase = nullptr;
     CurrencyItemData* coinReward = nullptr;  // what a merge may drop
     float mergeDelay = 0.1f;                 // pause between the merge-out and the result
@@ -86,6 +91,18 @@ public:
     void CheckAndSpawnMergeReward(ItemData* result);
     void SpawnCoinReward(CurrencyItemData* coin);
 
+    // The off-board inventory (BoardManagerInventory.cpp).
+    // Takes an item that went into the inventory off the board at once; its view shrinks out.
+    void RemoveStoredItem(GridPos position);
+    // Puts the stored item at that inventory index on a random free cell, effects rebuilt.
+    bool TryMoveItemFromInventoryToBoard(int inventoryIndex);
+    // ... on that free cell; the item leaves the inventory only once it stands on the board.
+    ItemControllerBase* MoveItemFromInventoryToBoard(int inventoryIndex, GridPos position);
+    // Makes and pops in a view like SpawnItem, but quietly: no signal, no energy.
+    ItemControllerBase* SpawnItemForInventory(ItemData* data, GridPos position);
+    void RestoreEffectsToItem(ItemControllerBase* item, const std::vector<EffectSaveData>& effects);
+    bool MoveItemToInventory(GridPos position);
+
     // Queries; the scans run column by column (x outer, y inner).
     BoardSlot* GetSlot(GridPos position) const;
     ItemControllerBase* GetItem(GridPos position) const;
@@ -109,6 +126,9 @@ private:
     lumi::Routine AnimatedMerge(lumi::Ref<ItemControllerBase> a, lumi::Ref<ItemControllerBase> b,
                                 GridPos target);
     std::optional<GridPos> RandomEmptyPosition() const;
+    // The effects a merge of the pair hands on to its result (ItemEffect::CarryToMergeResult).
+    static std::vector<std::unique_ptr<ItemEffect>> MergeCarries(const ItemControllerBase& a,
+                                                                 const ItemControllerBase& b);
     // Hands a merge that gave no coin to the bubble spawner.
     void OfferBubbleReward(ItemData* result);
 

@@ -1,7 +1,11 @@
 // The merge of two board items: the routine that shrinks both away and puts the result in the
 // target cell, and the reward roll that follows.
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "engine/clock/Random.h"
 #include "engine/core/Log.h"
@@ -16,6 +20,8 @@
 #include "game/board/ItemControllerBase.h"
 #include "game/board/ItemData.h"
 #include "game/board/MergeRule.h"
+#include "game/effects/DustCoverManager.h"
+#include "game/effects/ItemEffect.h"
 
 using lumi::Log;
 using lumi::Ref;
@@ -38,6 +44,8 @@ lumi::Routine BoardManager::AnimatedMerge(Ref<ItemControllerBase> a, Ref<ItemCon
     ItemData* result = MergeRule::Result(a->MergeState(), b->MergeState());
     const std::string idA = a->GetItemData()->itemId;
     const std::string idB = b->GetItemData()->itemId;
+    // What the result carries on (ice with a turn less), read before the two views go.
+    std::vector<std::unique_ptr<ItemEffect>> carried = MergeCarries(*a, *b);
     a->SetMerging(true);
     b->SetMerging(true);
 
@@ -74,9 +82,12 @@ lumi::Routine BoardManager::AnimatedMerge(Ref<ItemControllerBase> a, Ref<ItemCon
                    (result ? result->itemName : idA + " (no next item)"));
         co_return;
     }
+    for (std::unique_ptr<ItemEffect>& effect : carried)
+        view->AddEffect(std::move(effect));
     view->PlayMergeInAnimation([] { Signals::Get<GameSignals::UpdateSlotBackgroundsSignal>().Dispatch(); });
     if (AudioManager* audio = AudioManager::Instance())
         audio->PlaySFX(AudioID::ItemPlace);
+    DustCoverManager::OnMergeOccurred(target);
     SelectItem(result, target);
     CheckAndSpawnMergeReward(result);
 
@@ -84,6 +95,23 @@ lumi::Routine BoardManager::AnimatedMerge(Ref<ItemControllerBase> a, Ref<ItemCon
     Signals::Get<GameSignals::ItemCreatedSignal>().Dispatch(result->itemId, 1);
     Signals::Get<GameSignals::InventoryChangedSignal>().Dispatch();
     Signals::Get<MergeCompletedSignal>().Dispatch(result->itemId);
+}
+
+std::vector<std::unique_ptr<ItemEffect>> BoardManager::MergeCarries(const ItemControllerBase& a,
+                                                                    const ItemControllerBase& b) {
+    // The dragged item's effects first: of each class only the first carry counts.
+    std::vector<std::unique_ptr<ItemEffect>> carried;
+    for (const auto& [item, partner] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+        for (const ItemEffect* effect : item->GetAllEffects()) {
+            std::unique_ptr<ItemEffect> carry = effect->CarryToMergeResult(*item, *partner);
+            const bool known = carry && std::any_of(carried.begin(), carried.end(), [&](const auto& c) {
+                                   return typeid(*c) == typeid(*carry);
+                               });
+            if (carry && !known)
+                carried.push_back(std::move(carry));
+        }
+    }
+    return carried;
 }
 
 void BoardManager::CheckAndSpawnMergeReward(ItemData* result) {

@@ -10,6 +10,7 @@
 #include "game/board/BoardManager.h"
 #include "game/board/GameSignals.h"
 #include "game/board/ItemControllerBase.h"
+#include "game/board/LockedSlotItemController.h"
 
 using lumi::Color;
 using lumi::Signals;
@@ -59,6 +60,10 @@ void BoardSlot::ClearItem() {
 }
 
 void BoardSlot::UpdateHighlight() {
+    if (dynamic_cast<LockedSlotItemController*>(currentItem.Get())) {
+        SetAsLocked();
+        return;
+    }
     // The order colours follow the order side's counts of board items; until those exist a cell
     // keeps the colour it has.
 }

@@ -10,8 +10,11 @@
 #include "game/board/BoardManager.h"
 #include "game/board/BoardSlot.h"
 #include "game/board/BoardView.h"
-#include "game/board/DebugBoardLayout.h"
+#include "game/board/DataAssets.h"
+#include "game/board/FirstBoardConfig.h"
 #include "game/board/NormalItemController.h"
+#include "game/board/SimpleBoardInitializer.h"
+#include "game/board/SpecialItemTemplates.h"
 
 using lumi::Color;
 using lumi::Object;
@@ -92,11 +95,12 @@ BoardView* BoardTemplates::Board(Object& parent) {
     view->_dark = kDarkCell;
     view->slotPrefab = &Slot;
     view->selectedIndicatorPrefab = &SelectionFrame;
-    // Until the first board of a new player exists, a debug board stands in for it.
-    view->boardInitializer = &DebugBoardLayout::LayOut;
+    // A new player's first board, from assets/Data/Board.
+    SimpleBoardInitializer::AttachTo(*view, DataAssets::Find<FirstBoardConfig>("FirstBoard"));
     return view;
 }
 
 void BoardTemplates::AssignItemTemplates(BoardManager& manager) {
     manager.itemPrefab = &PlainItem;
+    SpecialItemTemplates::Assign(manager);
 }

@@ -171,10 +171,9 @@ void BoardView::SetupFirstTimeBoardDelayed() {
 }
 
 void BoardView::ForceSaveAfterSetup() {
-    if (GameSaveSystem* save = GameSaveSystem::Instance()) {
-        save->SaveGame();
+    GameSaveSystem* save = GameSaveSystem::Instance();
+    if (save && save->SaveGame())
         Log::Info("First time board setup saved");
-    }
 }
 
 void BoardView::OnBoardDataLoadComplete() {

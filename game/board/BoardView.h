@@ -11,6 +11,7 @@
 
 class BoardManager;
 class BoardSlot;
+class InventoryButton;
 
 // The on-screen grid: builds and lays out the cells, holds the selection frame, maps screen
 // points to cells and, once built, either waits for the saved board or lays out a new one.
@@ -28,6 +29,8 @@ public:
     lumi::Color _dark = lumi::Color::White();
     // Lays out a board for a player with no save; none until the first board exists.
     std::function<void(BoardManager&)> boardInitializer;
+    // Where a dragged item is released to keep it in the inventory; none: items cannot be stored.
+    lumi::Ref<InventoryButton> _inventoryButton;
 
     int Width() const { return width; }
     int Height() const { return height; }

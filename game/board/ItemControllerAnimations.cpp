@@ -44,6 +44,8 @@ void ItemControllerBase::PlayGeneratorFlight(Vec2 from, Callback onComplete) {
     const Vec2 control = middle + Vec2{0, 1} * (Vec2::Distance(from, end) / 2);
     if (AudioManager* audio = AudioManager::Instance())
         audio->PlaySFX(AudioID::Generate);
+    // While it flies over the generator the item must not catch the player's next tap.
+    SetTakesPointer(false);
     Tween::Value<float>(0.f, 1.f, spawnAnimationDuration,
                         [this, from, control, end](float t) {
                             Rect().SetPosition(CalculateBezierPoint(t, from, control, end));
@@ -58,8 +60,14 @@ void ItemControllerBase::PlayGeneratorFlight(Vec2 from, Callback onComplete) {
             Rect().SetLocalPosition(vectorZero);
             Rect().SetLocalScale(vectorOne);
             SetOpacity(1);
+            SetTakesPointer(true);
             Run(onComplete);
         });
+}
+
+void ItemControllerBase::SetTakesPointer(bool takes) {
+    if (_canvasGroup)
+        _canvasGroup->SetBlocksRaycasts(takes);
 }
 
 void ItemControllerBase::PlayPopIn(Callback onComplete) {
@@ -137,6 +145,15 @@ void ItemControllerBase::CancelSpawnTweens() {
             Tween::Kill(*id);
         *id = -1;
     }
+}
+
+void ItemControllerBase::SnapIntoCell() {
+    CancelSpawnTweens();
+    Tween::KillAll(&GetObject());
+    SeatInOwnCell();
+    Rect().SetLocalPosition(vectorZero);
+    Rect().SetLocalScale(vectorOne);
+    SetOpacity(1);
 }
 
 lumi::Object* ItemControllerBase::GetSpawnAnimationParent() const {

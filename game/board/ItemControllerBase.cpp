@@ -69,7 +69,9 @@ void ItemControllerBase::AddEffect(std::unique_ptr<ItemEffect> effect) {
         RemoveEffect(existing);
     }
     ItemEffect& added = *activeEffects.emplace_back(std::move(effect));
-    added.ApplyEffect(*this);
+    // An effect saved as inactive comes back listed but not applied, and so stays inactive.
+    if (added.isActive)
+        added.ApplyEffect(*this);
     Log::Info("Added " + added.effectName + " effect to " + NameOf(itemData_));
 }
 

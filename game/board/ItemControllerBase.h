@@ -99,6 +99,9 @@ public:
     virtual void ReturnToOriginalScale();
     void ForceVisibleState();
     void CancelSpawnTweens();
+    // Stops every animation of the view and seats it in its cell, whole and opaque, wherever an
+    // animation had taken it (a spawn flight runs above the board).
+    void SnapIntoCell();
     lumi::Object* GetSpawnAnimationParent() const;
     static lumi::Vec2 CalculateBezierPoint(float t, lumi::Vec2 p0, lumi::Vec2 p1, lumi::Vec2 p2);
     // A looping pulse while highlighted; back to unit scale otherwise.
@@ -159,11 +162,14 @@ private:
 
     void DropEffect(std::vector<std::unique_ptr<ItemEffect>>::iterator it);
     void PlayGeneratorFlight(lumi::Vec2 from, Callback onComplete);
+    void SetTakesPointer(bool takes);
     void PlayPopIn(Callback onComplete);
     // The release paths of a drag.
     void ReleaseOnOwnCell(BoardSlot& cell);
     void ReleaseOntoPartner(BoardSlot& cell, ItemControllerBase& partner);
     void ReleaseOnEmptyCell(BoardSlot& cell);
+    // Hands the item to the inventory button when released over it (ItemControllerInventoryDrop.cpp).
+    bool ReleaseOnInventoryButton(const lumi::PointerEventData& event);
 
     ItemData* itemData_ = nullptr;
     GridPos boardPosition_;

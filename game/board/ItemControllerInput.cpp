@@ -4,7 +4,6 @@
 #include "engine/signal/Signal.h"
 #include "engine/tween/RectTweens.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/BoardManager.h"
 #include "game/board/BoardSlot.h"
@@ -50,8 +49,7 @@ void ItemControllerBase::HandleDrag(lumi::PointerEventData& event) {
 
 void ItemControllerBase::StartDrag() {
     _hasDragStarted = true;
-    if (_canvasGroup)
-        _canvasGroup->SetBlocksRaycasts(false);
+    SetTakesPointer(false);
     const Vec2 scale = Rect().LocalScale();
     if (BoardView* view = View()) {
         Rect().SetParent(view->GetObject().Parent(), true);
@@ -65,8 +63,7 @@ void ItemControllerBase::StartDrag() {
 void ItemControllerBase::EndDrag() {
     _isDragging = false;
     _hasDragStarted = false;
-    if (_canvasGroup)
-        _canvasGroup->SetBlocksRaycasts(true);
+    SetTakesPointer(true);
     // The lift may still be growing the view.
     Tween::Kill(_liftTweenId);
     _liftTweenId = -1;
@@ -97,6 +94,8 @@ void ItemControllerBase::HandleDragEnd(lumi::PointerEventData& event) {
             board->ForceSelectItem(itemData_, boardPosition_);
         return;
     }
+    if (ReleaseOnInventoryButton(event))
+        return;
     BoardView* view = View();
     const GridPos target = view ? view->GetGridPosition(event.position) : boardPosition_;
     BoardSlot* cell = view ? view->GetSlot(target) : nullptr;
@@ -152,8 +151,7 @@ void ItemControllerBase::RecoverFromCancelledMerge() {
     _isMerging = false;
     _isDragging = false;
     _hasDragStarted = false;
-    if (_canvasGroup)
-        _canvasGroup->SetBlocksRaycasts(true);
+    SetTakesPointer(true);
     BoardSlot* cell = View() ? View()->GetSlot(boardPosition_) : nullptr;
     const bool lifted = cell && GetObject().Parent() != cell->Container();
     SeatInOwnCell();

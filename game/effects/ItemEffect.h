@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -43,6 +44,12 @@ public:
     virtual EffectMergeRole MergeRole() const { return EffectMergeRole::None; }
     // Whether the item stays put when the player drags it.
     virtual bool BlocksDragging() const { return false; }
+    // The state a merge of the item with `partner` hands on to the merge result: a new effect
+    // for the result's view, or none (most effects end with their item).
+    virtual std::unique_ptr<ItemEffect> CarryToMergeResult(const ItemControllerBase& /*item*/,
+                                                           const ItemControllerBase& /*partner*/) const {
+        return nullptr;
+    }
 
 protected:
     explicit ItemEffect(std::string name) : effectName(std::move(name)) {}

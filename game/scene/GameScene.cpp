@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/app/Application.h"
 #include "engine/app/GameHook.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -17,11 +18,14 @@
 #include "game/Shop/Manager/TapsellInitializer.h"
 #include "game/board/AudioManager.h"
 #include "game/board/BoardSceneSetup.h"
+#include "game/board/DataAssets.h"
 #include "game/board/GameBootstrap.h"
 #include "game/board/GameInitializer.h"
 #include "game/board/ResolutionManager.h"
 #include "game/board/TimeManager.h"
+#include "game/effects/EffectDatabase.h"
 #include "game/scene/GameWindowTemplates.h"
+#include "game/screens/DevCommands.h"
 #include "game/screens/TooltipManager.h"
 #include "game/screens/UIController.h"
 #include "game/screens/UITargetRegistry.h"
@@ -38,6 +42,8 @@ T* AddService(lumi::Scene& scene, const std::string& name, Args&&... args) {
 
 void lumi::BuildGameScene(lumi::Scene& scene) {
     GameWindowTemplates::Register();
+    if (lumi::Application::IsDevMode())
+        DevCommands::RegisterScriptStep();
     lumi::Object* canvas = scene.CreateObject("Canvas");
     canvas->Rect().Stretch();
     canvas->AddComponent<lumi::Canvas>();
@@ -46,6 +52,7 @@ void lumi::BuildGameScene(lumi::Scene& scene) {
     services.timeManager = AddService<TimeManager>(scene, "TimeManager");
     AddService<AudioManager>(scene, "AudioManager");
     services.saveSystem = AddService<GameSaveSystem>(scene, "GameSaveSystem");
+    services.saveSystem->effectDatabase = DataAssets::Find<EffectDatabase>("EffectDatabase");
     AddService<DecorationManager>(scene, "DecorationManager");
     services.eventManager = AddService<Lumivale::Events::EventManager>(scene, "EventManager");
     AddService<UITargetRegistry>(scene, "UITargetRegistry");

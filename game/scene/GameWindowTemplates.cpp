@@ -1,29 +1,10 @@
 #include "game/scene/GameWindowTemplates.h"
 
-#include "engine/core/Math.h"
-#include "engine/core/Object.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/window/WindowTemplates.h"
-#include "game/board/BoardTemplates.h"
 #include "game/scene/LoadingWindowTemplate.h"
-#include "game/screens/MainWindowController.h"
+#include "game/screens/MainWindowTemplate.h"
 #include "game/screens/ScreenIds.h"
-#include "game/screens/StatusBarTemplate.h"
-
-namespace {
-
-lumi::Object* BuildMainWindow(lumi::Object& parent) {
-    lumi::Object* root = parent.CreateChild(ScreenIds::MainWindow);
-    root->Rect().Stretch();
-    root->AddComponent<lumi::Image>()->SetColor(lumi::Color::FromHex("#f4ead8"));
-    root->AddComponent<MainWindowController>();
-    BoardTemplates::Board(*root);
-    BuildStatusBar(*root);
-    return root;
-}
-
-}  // namespace
+#include "game/storage/InventoryTemplates.h"
 
 std::vector<std::string> GameWindowTemplates::WindowIds() {
     std::vector<std::string> ids = {
@@ -45,4 +26,5 @@ void GameWindowTemplates::Register() {
         lumi::WindowTemplates::Register(id, lumi::WindowTemplates::EmptyWindow);
     lumi::WindowTemplates::Register(ScreenIds::MainWindow, BuildMainWindow);
     lumi::WindowTemplates::Register(ScreenIds::LoadingWindow, BuildLoadingWindow);
+    lumi::WindowTemplates::Register(ScreenIds::InventoryWindow, InventoryTemplates::Window);
 }

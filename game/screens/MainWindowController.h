@@ -1,10 +1,69 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/window/WindowController.h"
 
-// The main board window, opened once at the end of the start-up.
+namespace lumi {
+class Button;
+class CanvasGroup;
+}  // namespace lumi
+
+class BoardManager;
+class BoardView;
+class StatusBarUI;
+
+// The main board window, opened once at the end of the start-up. Opening it (or its object
+// starting, whichever comes first) wires the game together once: the status bar re-reads the
+// progress, the board grid is built, and a saved game is applied to it, or, for a new player, the
+// board view lays out the first board 0.1 s later and saves it 0.5 s after that. The inventory and
+// home buttons show only from their unlock levels on. The developer commands are public
+// functions; runs started with --dev also reach them as "dev LABEL" script steps.
 class MainWindowController : public lumi::WindowController {
+public:
+    // Set by the template; the board manager is the scene's when none is set.
+    lumi::Ref<BoardView> boardView;
+    lumi::Ref<BoardManager> boardManager;
+    lumi::Ref<StatusBarUI> statusBar;
+    lumi::Ref<lumi::Button> homeButton;
+    lumi::Ref<lumi::Button> inventoryButton;
+    lumi::Ref<lumi::CanvasGroup> homeButtonCanvasGroup;
+    lumi::Ref<lumi::CanvasGroup> inventoryButtonCanvasGroup;
+    int levelToUnlockInventory = 2;
+    int levelToUnlockHome = 3;
+
+    bool IsInitialized() const { return isInitialized; }
+    void OnInitialize();
+    void UpdateUIVisibilityForLevel(int currentLevel);
+    void RestoreEnergy(int amount);
+
+    // Developer commands.
+    void TestAddCoins();
+    void TestAddGems();
+    void TestAddXP();
+    void TestRestoreEnergy();
+    void ResetPlayerProgress();
+    void ForceSaveGame();
+    void ForceLoadGame();
+    void DeleteSaveFile();
+    void TestLevelUp();
+    void DebugSimulateFirstTimePlayer();
+    void DebugTestInventoryUnlock();
+    void DebugTestHomeUnlock();
+    // Offers the commands above under their labels ("Force Save Game", ...) to DevCommands.
+    void RegisterDevCommands();
+
 protected:
-    // Opening the window builds the board grid, once, and binds it to the board manager.
+    void Start() override;
     void OnPropertiesSet() override;
+    void RemoveListeners() override;
+
+private:
+    void AddSignalListeners();
+    void OnGameLoaded();
+    void OnLoadFailed(const std::string& reason);
+    // Alpha, touches and interaction of one level-gated button.
+    static void SetButtonUnlocked(lumi::CanvasGroup& group, bool unlocked);
+
+    bool isInitialized = false;
+    bool listening = false;
 };

@@ -1,13 +1,18 @@
 #include "game/storage/GameSaveSystem.h"
 
-#include <cstdint>
+#include <filesystem>
 #include <utility>
 
+#include "engine/clock/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/data/DataFolder.h"
 #include "engine/signal/Signal.h"
 #include "engine/text/Format.h"
+#include "game/board/GameSignals.h"
+#include "game/board/PlayerProgress.h"
 #include "game/storage/GameSaveSystemSignals.h"
+#include "game/storage/PrizeQueueSignals.h"
 
 using lumi::DataFolder;
 using lumi::JsonValue;
@@ -36,7 +41,92 @@ std::string FullPath(const std::string& fileName) {
     return path ? path->string() : fileName;
 }
 
+// "game_save.json" -> "game_save_unreadable_1767000000.json", with a counter when that is taken.
+std::string SetAsideName(const std::string& fileName) {
+    const std::filesystem::path path(fileName);
+    const std::string stem =
+        path.stem().string() + "_unreadable_" + std::to_string(lumi::Clock::UtcUnixSeconds());
+    std::string name = stem + path.extension().string();
+    for (int copy = 2; DataFolder::Exists(name); ++copy)
+        name = stem + "_" + std::to_string(copy) + path.extension().string();
+    return name;
+}
+
 }  // namespace
+
+// ---- Lifetime and change tracking
+
+void GameSaveSystem::Awake() {
+    if (!ClaimInstance())
+        return;
+    SubscribeToEvents();
+}
+
+void GameSaveSystem::OnDestroy() {
+    if (Instance() == this)
+        UnsubscribeFromEvents();
+}
+
+void GameSaveSystem::SubscribeToEvents() {
+    subscribed = true;
+    auto heard = [this](const auto&...) { OnChangeHeard(); };
+    Signals::Get<GameSignals::InventorySystemChangedSignal>().AddListener(this, heard);
+    Signals::Get<GameSignals::InventoryChangedSignal>().AddListener(this, heard);
+    Signals::Get<GameSignals::ItemCreatedSignal>().AddListener(this, heard);
+    Signals::Get<GameSignals::ItemMergedSignal>().AddListener(this, heard);
+    Signals::Get<GameSignals::CoinsChangedSignal>().AddListener(this, heard);
+    Signals::Get<GameSignals::GemsChangedSignal>().AddListener(this, heard);
+    Signals::Get<GameSignals::EnergyChangedSignal>().AddListener(this, heard);
+    Signals::Get<GameSignals::XPChangedSignal>().AddListener(this, heard);
+    Signals::Get<GameSignals::LevelChangedSignal>().AddListener(this, heard);
+    Signals::Get<PrizeQueueChangedSignal>().AddListener(this, heard);
+}
+
+void GameSaveSystem::UnsubscribeFromEvents() {
+    if (!subscribed)
+        return;
+    subscribed = false;
+    Signals::Get<GameSignals::InventorySystemChangedSignal>().RemoveListener(this);
+    Signals::Get<GameSignals::InventoryChangedSignal>().RemoveListener(this);
+    Signals::Get<GameSignals::ItemCreatedSignal>().RemoveListener(this);
+    Signals::Get<GameSignals::ItemMergedSignal>().RemoveListener(this);
+    Signals::Get<GameSignals::CoinsChangedSignal>().RemoveListener(this);
+    Signals::Get<GameSignals::GemsChangedSignal>().RemoveListener(this);
+    Signals::Get<GameSignals::EnergyChangedSignal>().RemoveListener(this);
+    Signals::Get<GameSignals::XPChangedSignal>().RemoveListener(this);
+    Signals::Get<GameSignals::LevelChangedSignal>().RemoveListener(this);
+    Signals::Get<PrizeQueueChangedSignal>().RemoveListener(this);
+}
+
+// Changes heard while the game itself is being saved or loaded are that operation's own.
+void GameSaveSystem::OnChangeHeard() {
+    if (isSaving || isLoading)
+        return;
+    autoSaveTimer = 0;
+    needsSave = true;
+}
+
+void GameSaveSystem::Update() {
+    if (!autoSaveEnabled || !needsSave || isSaving || isLoading)
+        return;
+    autoSaveTimer += lumi::Time::DeltaTime();
+    if (autoSaveInterval <= autoSaveTimer) {
+        SaveGame();
+        autoSaveTimer = 0;
+    }
+}
+
+void GameSaveSystem::OnApplicationPause(bool paused) {
+    if (paused && saveOnApplicationPause && !isSaving)
+        SaveGame();
+}
+
+void GameSaveSystem::OnApplicationQuit() {
+    if (saveOnApplicationQuit && !isSaving)
+        SaveGame();
+}
+
+// ---- Files
 
 std::string GameSaveSystem::SaveFilePath() const {
     return FullPath(saveFileName);
@@ -50,6 +140,19 @@ bool GameSaveSystem::HasSaveFile() const {
     return DataFolder::Exists(saveFileName);
 }
 
+void GameSaveSystem::DeleteSaveFile() {
+    if (!DataFolder::Delete(saveFileName) || !DataFolder::Delete(backupFileName)) {
+        Log::Error("Failed to delete save file: cannot remove " + SaveFilePath() + " or " + BackupFilePath());
+        return;
+    }
+    // Nothing saved is left to protect from the live board.
+    if (restore != Restore::Done)
+        restore = Restore::None;
+    pendingBoard.reset();
+    Log::Info("Save files deleted.");
+    PlayerProgress::ResetProgress();
+}
+
 // ---- Loading
 
 void GameSaveSystem::LoadGame() {
@@ -57,82 +160,129 @@ void GameSaveSystem::LoadGame() {
         Log::Warning("Save/Load already in progress, skipping load.");
         return;
     }
-    loadedSaveDataBuffer = nullptr;
-    hasBufferedSaveData = false;
+    loadedSaveDataBuffer.reset();
     isLoading = true;
-    LoadFromFiles();
+    const Source source = LoadFromFiles();
     isLoading = false;
+    TidyFilesAfterLoad(source);
 }
 
-void GameSaveSystem::LoadFromFiles() {
+GameSaveSystem::Source GameSaveSystem::LoadFromFiles() {
     const bool fromMain = HasSaveFile();
     const bool backupExists = DataFolder::Exists(backupFileName);
     if (!fromMain && !backupExists) {
         Log::Info("No save file found. Starting new game.");
-        return;
+        return Source::None;
     }
-    if (!fromMain)
+    if (!fromMain) {
         Log::Warning("Main save file not found, trying backup...");
+        return LoadBackupIntoBuffer() ? Source::Backup : Source::None;
+    }
 
-    JsonValue record;
+    GameSaveData record;
     std::string error;
-    if (!ReadRecord(fromMain ? saveFileName : backupFileName, record, error)) {
-        Log::Error("Failed to load game: " + error);
-        if (fromMain && backupExists) {
-            Log::Warning("Main save failed, trying backup...");
-            LoadBackupSave();
-        } else {
-            Signals::Get<LoadFailedSignal>().Dispatch(error);
+    switch (ReadRecord(saveFileName, record, error)) {
+        case Read::Accepted: {
+            const int itemCount = record.boardData.itemCount;
+            Buffer(std::move(record));
+            Log::Info("Game data loaded to buffer successfully!");
+            Log::Info(lumi::Format("Board items in buffer: {0}", itemCount));
+            Signals::Get<GameLoadedSignal>().Dispatch();
+            return Source::Main;
         }
-        return;
+        case Read::Unreadable:
+            Log::Error("Failed to load game: " + error);
+            if (backupExists) {
+                Log::Warning("Main save failed, trying backup...");
+                return LoadBackupIntoBuffer() ? Source::Backup : Source::None;
+            }
+            Signals::Get<LoadFailedSignal>().Dispatch(error);
+            return Source::None;
+        case Read::Refused:
+            Log::Error("Save data is null or corrupted.");
+            if (backupExists) {
+                Log::Warning("Trying backup save file...");
+                return LoadBackupIntoBuffer() ? Source::Backup : Source::None;
+            }
+            Signals::Get<LoadFailedSignal>().Dispatch("Save data corrupted");
+            return Source::None;
     }
-    if (ValidateSaveData(record)) {
-        const int64_t itemCount = IntMember(record.at("boardData"), "itemCount");
-        Buffer(std::move(record));
-        Log::Info("Game data loaded to buffer successfully!");
-        Log::Info(lumi::Format("Board items in buffer: {0}", itemCount));
-        Signals::Get<GameLoadedSignal>().Dispatch();
-        return;
-    }
-    Log::Error("Save data is null or corrupted.");
-    if (fromMain && backupExists) {
-        Log::Warning("Trying backup save file...");
-        LoadBackupSave();
-    } else {
-        Signals::Get<LoadFailedSignal>().Dispatch("Save data corrupted");
-    }
+    return Source::None;
 }
 
-void GameSaveSystem::LoadBackupSave() {
-    JsonValue record;
+bool GameSaveSystem::LoadBackupIntoBuffer() {
+    GameSaveData record;
     std::string error;
-    if (!ReadRecord(backupFileName, record, error)) {
-        Log::Error("Failed to load backup save: " + error);
-        Signals::Get<LoadFailedSignal>().Dispatch(error);
-        return;
+    switch (ReadRecord(backupFileName, record, error)) {
+        case Read::Accepted:
+            Buffer(std::move(record));
+            Log::Info("Backup game data loaded to buffer successfully!");
+            Signals::Get<GameLoadedSignal>().Dispatch();
+            return true;
+        case Read::Unreadable:
+            Log::Error("Failed to load backup save: " + error);
+            Signals::Get<LoadFailedSignal>().Dispatch(error);
+            return false;
+        case Read::Refused:
+            Log::Error("Backup save data is also corrupted.");
+            Signals::Get<LoadFailedSignal>().Dispatch("All save data corrupted");
+            return false;
     }
-    if (!ValidateSaveData(record)) {
-        Log::Error("Backup save data is also corrupted.");
-        Signals::Get<LoadFailedSignal>().Dispatch("All save data corrupted");
-        return;
-    }
-    Buffer(std::move(record));
-    Log::Info("Backup game data loaded to buffer successfully!");
-    Signals::Get<GameLoadedSignal>().Dispatch();
+    return false;
 }
 
-bool GameSaveSystem::ReadRecord(const std::string& fileName, JsonValue& record, std::string& error) const {
+GameSaveSystem::Read GameSaveSystem::ReadRecord(const std::string& fileName, GameSaveData& record,
+                                                std::string& error) const {
     std::optional<std::string> text = DataFolder::ReadText(fileName);
     if (!text) {
         error = "cannot read " + FullPath(fileName);
-        return false;
+        return Read::Unreadable;
     }
-    return lumi::Json::Parse(*text, record, error);
+    return ParseRecord(*text, record, error);
 }
 
-void GameSaveSystem::Buffer(JsonValue record) {
+GameSaveSystem::Read GameSaveSystem::ParseRecord(std::string_view text, GameSaveData& record,
+                                                 std::string& error) {
+    JsonValue json;
+    if (!lumi::Json::Parse(text, json, error))
+        return Read::Unreadable;
+    if (!ValidateSaveData(json))
+        return Read::Refused;
+    return lumi::Json::FromValue(json, record, error) ? Read::Accepted : Read::Unreadable;
+}
+
+void GameSaveSystem::Buffer(GameSaveData record) {
     loadedSaveDataBuffer = std::move(record);
-    hasBufferedSaveData = true;
+    // A game already restored in this run is the live one; a reload does not make it stale.
+    if (restore != Restore::Done)
+        restore = Restore::Buffered;
+}
+
+void GameSaveSystem::TidyFilesAfterLoad(Source source) {
+    const bool mainExists = HasSaveFile();
+    const bool backupExists = DataFolder::Exists(backupFileName);
+    if (source == Source::Backup) {
+        // The player is a returning one: the backup takes the main file's place.
+        if (mainExists)
+            SetAside(saveFileName);
+        if (DataFolder::Copy(backupFileName, saveFileName))
+            Log::Warning("Restored " + BackupFilePath() + " as " + SaveFilePath());
+        return;
+    }
+    if (source == Source::None && (mainExists || backupExists)) {
+        // Neither file can be used: kept for a look, out of the way of a fresh start.
+        if (mainExists)
+            SetAside(saveFileName);
+        if (backupExists)
+            SetAside(backupFileName);
+        Log::Error("No save file could be read - starting as a new player");
+    }
+}
+
+void GameSaveSystem::SetAside(const std::string& fileName) const {
+    const std::string aside = SetAsideName(fileName);
+    if (DataFolder::Move(fileName, aside))
+        Log::Warning("Unreadable save file " + FullPath(fileName) + " kept as " + FullPath(aside));
 }
 
 bool GameSaveSystem::ValidateSaveData(const JsonValue& saveData) {
@@ -185,31 +335,45 @@ bool GameSaveSystem::SaveGame() {
 }
 
 bool GameSaveSystem::WriteSave() {
-    auto fail = [](const std::string& message) {
-        Log::Error("Failed to save game: " + message);
-        Signals::Get<SaveFailedSignal>().Dispatch(message);
-        return false;
-    };
-    if (HasSaveFile() && !DataFolder::Copy(saveFileName, backupFileName))
-        return fail("cannot copy " + SaveFilePath() + " to " + BackupFilePath());
-
-    const JsonValue record = CreateSaveData();
-    if (!ValidateSaveData(record)) {
+    const std::optional<std::string> previous = ReadGoodMainFile();
+    const GameSaveData record = CreateSaveData();
+    const JsonValue json = record;
+    if (!ValidateSaveData(json)) {
         Log::Warning("Save data validation failed!");
         Signals::Get<SaveFailedSignal>().Dispatch("Save data validation failed");
         return false;
     }
-    if (!DataFolder::WriteText(saveFileName, lumi::Json::Dump(record, lumi::JsonStyle::Pretty)))
-        return fail("cannot write " + SaveFilePath());
+    if (restore == Restore::Buffered) {
+        // The live game is not the saved one yet: writing it would lose the saved game.
+        Log::Warning("Saved game not applied yet - save skipped");
+        Signals::Get<SaveFailedSignal>().Dispatch("Saved game not applied yet");
+        return false;
+    }
+    if (!DataFolder::WriteText(saveFileName, lumi::Json::Dump(json, lumi::JsonStyle::Pretty))) {
+        const std::string message = "cannot write " + SaveFilePath();
+        Log::Error("Failed to save game: " + message);
+        Signals::Get<SaveFailedSignal>().Dispatch(message);
+        return false;
+    }
+    // Only now, with the new file in place, does the old one become the backup.
+    if (previous && !DataFolder::WriteText(backupFileName, *previous))
+        Log::Warning("Backup not refreshed: cannot write " + BackupFilePath());
+    needsSave = false;
     Log::Info("Game saved successfully to: " + SaveFilePath());
-    Log::Info(lumi::Format("Board items saved: {0}", IntMember(record.at("boardData"), "itemCount")));
+    Log::Info(lumi::Format("Board items saved: {0}", record.boardData.itemCount));
     Signals::Get<GameSavedSignal>().Dispatch();
     return true;
 }
 
-JsonValue GameSaveSystem::CreateSaveData() const {
-    // No board view exists before the main window builds one, and a 0 by 0 board is refused:
-    // nothing is written before the first board has been laid out.
-    JsonValue board = {{"slots", JsonValue::array()}, {"width", 0}, {"height", 0}, {"itemCount", 0}};
-    return {{"boardData", std::move(board)}, {"saveVersion", "1.0"}};
+std::optional<std::string> GameSaveSystem::ReadGoodMainFile() const {
+    if (!HasSaveFile())
+        return std::nullopt;
+    std::optional<std::string> text = DataFolder::ReadText(saveFileName);
+    GameSaveData record;
+    std::string error;
+    if (!text || ParseRecord(*text, record, error) != Read::Accepted) {
+        Log::Warning("Main save file is not readable - backup left as it is");
+        return std::nullopt;
+    }
+    return text;
 }

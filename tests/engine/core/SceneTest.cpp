@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -85,6 +87,66 @@ TEST_F(SceneTest, DestroyReadsAsNoneAtOnceAndCallsBackAtEndOfFrame) {
     EXPECT_EQ(log, (std::vector<std::string>{"c.OnDisable"}));
     scene.Step(0.1f);
     EXPECT_EQ(log, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"}));
+    EXPECT_EQ(scene.RootCount(), 0);
+}
+
+// Code still holding a destroyed object in its frame may add to it; what it adds goes with it.
+TEST_F(SceneTest, WhatIsAddedToADestroyedObjectIsDestroyedWithIt) {
+    Object* parent = scene.CreateObject("P");
+    Object* moved = scene.CreateObject("Moved");
+    moved->AddComponent<Recorder>("moved");
+    Object::Destroy(parent);
+    Object* late = parent->CreateChild("Late");
+    Ref<Recorder> onLate(late->AddComponent<Recorder>("late"));
+    Ref<Recorder> onParent(parent->AddComponent<Recorder>("onParent"));
+    moved->SetParent(parent);
+    EXPECT_TRUE(late->IsDestroyed());
+    EXPECT_TRUE(moved->IsDestroyed());
+    EXPECT_FALSE(onLate);
+    EXPECT_FALSE(onParent);
+    scene.Step(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"moved.Awake", "moved.OnEnable", "late.Awake", "onParent.Awake",
+                                             "moved.OnDisable", "onParent.OnDestroy", "late.OnDestroy",
+                                             "moved.OnDestroy"}));
+    EXPECT_EQ(scene.RootCount(), 0);
+    log.clear();
+    scene.Step(0.1f);  // nothing of them is left to call
+    EXPECT_TRUE(log.empty());
+}
+
+// Runs code of the test on its object when it is enabled and when it is destroyed.
+class Hook : public Recorder {
+public:
+    Hook(std::function<void(Object&)> onEnable, std::function<void(Object&)> onDestroy)
+        : Recorder("hook"), onEnable_(std::move(onEnable)), onDestroy_(std::move(onDestroy)) {}
+    void OnEnable() override {
+        Recorder::OnEnable();
+        onEnable_(GetObject());
+    }
+    void OnDestroy() override {
+        Recorder::OnDestroy();
+        onDestroy_(GetObject());
+    }
+
+private:
+    std::function<void(Object&)> onEnable_;
+    std::function<void(Object&)> onDestroy_;
+};
+
+TEST_F(SceneTest, CallbacksMayAddToTheObjectWhoseComponentsAreBeingWalked) {
+    Object* a = scene.CreateObject("A");
+    a->SetActive(false);
+    a->AddComponent<Hook>([](Object& o) { o.AddComponent<Recorder>("added"); },
+                          [](Object& o) { o.AddComponent<Recorder>("late"); });
+    a->AddComponent<Recorder>("other");
+    a->SetActive(true);  // the hook's OnEnable adds a component while they are enabled
+    Object::Destroy(a);
+    scene.Step(0.1f);  // its OnDestroy adds one while they are called back
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"hook.Awake", "other.Awake", "hook.OnEnable", "added.Awake",
+                                        "added.OnEnable", "other.OnEnable", "hook.OnDisable",
+                                        "other.OnDisable", "added.OnDisable", "hook.OnDestroy", "late.Awake",
+                                        "other.OnDestroy", "added.OnDestroy", "late.OnDestroy"}));
     EXPECT_EQ(scene.RootCount(), 0);
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/render/PngFile.h"
 #include "engine/ui/CanvasGroup.h"
@@ -38,7 +42,11 @@ TEST_F(RenderTest, ScreenshotIsAPngOfWhatWasDrawn) {
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->pixels, renderer.ReadPixels().pixels);
     EXPECT_TRUE(Near(PixelAt(*loaded, kWidth / 2, kHeight - 1), {0, 0, 255}));
-    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "shots" / "screen.png.tmp"));
+    // Nothing but the picture is left: no temporary file beside it.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "shots"))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"screen.png"});
 }
 
 TEST_F(RenderTest, HigherSortingOrderDrawsOnTopWhateverTheTreeOrder) {

@@ -1,31 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/text/Localization.h"
+#include "tests/engine/text/TempLocalization.h"
 
 namespace lumi {
 namespace {
 
-namespace fs = std::filesystem;
-
 class LocalizationTest : public ::testing::Test {
 protected:
-    LocalizationTest() {
-        std::string pattern = (fs::temp_directory_path() / "lumivale-localization-XXXXXX").string();
-        dir_ = mkdtemp(pattern.data());
-        Localization::SetDirectory(dir_);
-    }
-    ~LocalizationTest() override {
-        Localization::SetDirectory(Localization::DefaultDirectory());
-        fs::remove_all(dir_);
-    }
-    void Write(const std::string& file, const std::string& content) { std::ofstream(dir_ / file) << content; }
+    void Write(const std::string& file, const std::string& content) { tables_.Write(file, content); }
 
-    fs::path dir_;
+    testing::TempLocalization tables_;
 };
 
 TEST_F(LocalizationTest, AnswersTheTablesText) {

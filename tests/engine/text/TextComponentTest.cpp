@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/text/Localization.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/RtlText.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/text/ShapedTextHelpers.h"
+#include "tests/engine/text/TempLocalization.h"
 
 namespace lumi {
 namespace {
@@ -133,18 +133,9 @@ TEST_F(TextComponentTest, PreferredSizeForLayouts) {
 
 class LocalizedStringTest : public TextComponentTest {
 protected:
-    LocalizedStringTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumivale-localized-XXXXXX").string();
-        dir_ = mkdtemp(pattern.data());
-        std::ofstream(dir_ / "ItemUI.json") << R"({"kitchen": "آشپزخانه", "garden": "باغ"})";
-        Localization::SetDirectory(dir_);
-    }
-    ~LocalizedStringTest() override {
-        Localization::SetDirectory(Localization::DefaultDirectory());
-        std::filesystem::remove_all(dir_);
-    }
+    LocalizedStringTest() { tables_.Write("ItemUI.json", R"({"kitchen": "آشپزخانه", "garden": "باغ"})"); }
 
-    std::filesystem::path dir_;
+    testing::TempLocalization tables_;
 };
 
 TEST_F(LocalizedStringTest, WritesTheEntryIntoTheTextAndTellsListeners) {

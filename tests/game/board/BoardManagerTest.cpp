@@ -81,6 +81,7 @@ TEST_F(Board, EachKindGetsItsOwnTemplate) {
     manager->homePrefab = &MarkedTemplate;
     EXPECT_NE(dynamic_cast<MarkedItem*>(manager->SpawnItem(&generator, {0, 0})), nullptr);
     EXPECT_NE(dynamic_cast<MarkedItem*>(manager->SpawnItem(&home, {1, 0})), nullptr);
+    manager->limitedGeneratorPrefab = nullptr;
     lumi::LogCapture capture;
     EXPECT_EQ(manager->SpawnItem(&limited, {2, 0}), nullptr)
         << "a limited generator is not a plain generator";

@@ -212,7 +212,8 @@ TEST_F(GameInitializerTest, CallsEveryServiceOnTheWay) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
-// The player is new exactly when the main save file is missing; the backup does not count.
+// The player is new exactly when no save file can be used: a good backup without a main file
+// takes the main file's place when the save system loads it, so that player is returning.
 struct SaveFilesCase {
     bool main;
     bool backup;
@@ -225,7 +226,7 @@ void PrintTo(const SaveFilesCase& c, std::ostream* os) {
 class FirstTimePlayerTest : public GameInitializerTest,
                             public ::testing::WithParamInterface<SaveFilesCase> {};
 
-TEST_P(FirstTimePlayerTest, IsDecidedByTheMainSaveFileAlone) {
+TEST_P(FirstTimePlayerTest, IsDecidedByTheSaveFiles) {
     const SaveFilesCase files = GetParam();
     if (files.main)
         WriteFile("game_save.json");
@@ -243,7 +244,7 @@ TEST_P(FirstTimePlayerTest, IsDecidedByTheMainSaveFileAlone) {
 INSTANTIATE_TEST_SUITE_P(SaveFiles, FirstTimePlayerTest,
                          ::testing::Values(SaveFilesCase{false, false, true},
                                            SaveFilesCase{true, false, false},
-                                           SaveFilesCase{false, true, true},
+                                           SaveFilesCase{false, true, false},
                                            SaveFilesCase{true, true, false}));
 
 TEST_F(GameInitializerTest, FirstTimeSaveWithoutABoardWritesNothingAndClaimsNothing) {

@@ -12,6 +12,8 @@
 #include "game/board/GeneratorItemData.h"
 #include "game/board/ItemData.h"
 #include "game/board/ItemDatabase.h"
+#include "game/board/LockedSlotItemData.h"
+#include "game/board/ObstacleItemData.h"
 
 namespace {
 
@@ -29,11 +31,16 @@ protected:
     }
     ~ItemContentTest() override { ItemDatabase::ResetForTests(); }
 
-    // The first items of the chains (generators stand alone).
+    // Generators, locked cells and obstacles stand alone, outside the chains.
+    static bool StandsAlone(const ItemData* item) {
+        return item->isGenerator || dynamic_cast<const LockedSlotItemData*>(item) ||
+               dynamic_cast<const ObstacleItemData*>(item);
+    }
+    // The first items of the chains.
     std::vector<ItemData*> Roots() const {
         std::vector<ItemData*> roots;
         for (ItemData* item : items) {
-            if (!item->isGenerator && item->rootItem == item)
+            if (!StandsAlone(item) && item->rootItem == item)
                 roots.push_back(item);
         }
         return roots;
@@ -70,7 +77,7 @@ TEST_F(ItemContentTest, EveryChainRisesOneLevelAtATimeToAnEnd) {
         }
     }
     for (ItemData* item : items)
-        EXPECT_TRUE(item->isGenerator || inChains.contains(item)) << item->itemId << " belongs to no chain";
+        EXPECT_TRUE(StandsAlone(item) || inChains.contains(item)) << item->itemId << " belongs to no chain";
 }
 
 TEST_F(ItemContentTest, AtLeastFiveGeneratedChainsOfEightToTwelveLevelsIncludingTheScrews) {

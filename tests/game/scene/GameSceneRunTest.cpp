@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/Json.h"
 #include "engine/render/PngFile.h"
+#include "game/storage/GameSaveData.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace {
@@ -27,6 +29,19 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string Path(const std::string& name) const { return (folder.Path() / name).string(); }
+    void WriteFile(const std::string& name, const std::string& text) const {
+        std::ofstream(Path(name)) << text;
+    }
+    // The save file the last run left.
+    GameSaveData SavedGame() const {
+        std::ifstream in(Path("data/game_save.json"));
+        std::stringstream text;
+        text << in.rdbuf();
+        GameSaveData record;
+        std::string error;
+        EXPECT_TRUE(lumi::Json::Parse(text.str(), record, error)) << error;
+        return record;
+    }
 
     // Every line appears, in this order.
     void ExpectInOrder(const std::vector<std::string>& lines) const {
@@ -79,6 +94,44 @@ TEST_F(GameSceneRunTest, TheLoadingWindowIsOnScreenPartWay) {
     EXPECT_NEAR(corner[1], 0x23, 8);
     EXPECT_NEAR(corner[2], 0x57, 8);
     EXPECT_EQ(log.find("GAME INITIALIZATION COMPLETE"), std::string::npos);
+}
+
+// The item id of every cell, column by column.
+std::vector<std::string> ItemsByCell(const GameSaveData& game) {
+    std::vector<std::string> items;
+    for (const BoardSlotSaveData& slot : game.boardData.slots)
+        items.push_back(slot.itemId);
+    return items;
+}
+
+// A new player's first run lays out and saves the first board; the second plays (collects a
+// prize, uses the toolbox) and quits; the third finds everything as the second left it.
+TEST_F(GameSceneRunTest, PlayQuitAndStartAgainFindsTheGameAsItWasLeft) {
+    ASSERT_EQ(Run("--frames 200"), 0) << log;
+    const GameSaveData first = SavedGame();
+    ASSERT_EQ(first.prizeQueueData.prizes.size(), 3u);
+    const BoardSlotSaveData* toolbox = nullptr;
+    for (const BoardSlotSaveData& slot : first.boardData.slots)
+        toolbox = slot.itemId == "toolbox" ? &slot : toolbox;
+    ASSERT_TRUE(toolbox);
+
+    const std::string cell = std::to_string(toolbox->x) + " " + std::to_string(toolbox->y);
+    WriteFile("play.txt", "wait 2\ntap 76 1086\nwait 0.5\ntap-cell " + cell + "\nwait 0.3\ntap-cell " + cell +
+                              "\nwait 1\nquit\n");
+    ASSERT_EQ(Run("--script \"" + Path("play.txt") + "\""), 0) << log;
+    const GameSaveData played = SavedGame();
+    EXPECT_EQ(played.boardData.itemCount, first.boardData.itemCount + 2) << "the prize and a tool";
+    EXPECT_EQ(played.prizeQueueData.prizes.size(), 2u);
+    EXPECT_EQ(played.playerProgressData.energy, 99);
+
+    ASSERT_EQ(Run("--frames 200"), 0) << log;
+    ExpectInOrder({"Board items in buffer: " + std::to_string(played.boardData.itemCount),
+                   "[Load] Energy: 99 saved", "Restored 2 prizes", "Board is ready, loading board data..."});
+    EXPECT_EQ(log.find("Initial board setup complete!"), std::string::npos) << "no first board again";
+    const GameSaveData again = SavedGame();
+    EXPECT_EQ(ItemsByCell(again), ItemsByCell(played));
+    EXPECT_EQ(again.prizeQueueData, played.prizeQueueData);
+    EXPECT_EQ(again.playerProgressData.energy, 99);
 }
 
 }  // namespace

@@ -141,6 +141,23 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Save data is null"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// After a load from the backup the backup is the main file again, and the main file it replaced
+// is kept under a new name.
+TEST_F(GameSaveSystemTest, ABrokenMainFileIsKeptAsideAndTheBackupTakesItsPlace) {
+    Write(kMain, "{ not json");
+    Write(kBackup, kGood);
+    saves->LoadGame();
+    ASSERT_TRUE(saves->HasBufferedSaveData());
+    EXPECT_EQ(DataFolder::ReadText(kMain), kGood);
+    std::vector<std::string> aside;
+    for (const std::string& file : DataFolder::List()) {
+        if (file.starts_with("game_save_unreadable_"))
+            aside.push_back(file);
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(DataFolder::ReadText(aside[0]), "{ not json");
+}
+
 TEST_F(GameSaveSystemTest, BrokenTextWithoutABackupReportsTheParsersMessage) {
     Write(kMain, "{ not json");
     saves->LoadGame();
@@ -201,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "Item count mismatch: Expected 5, found 3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GameSaveSystemTest, SavingBeforeTheBoardExistsWritesNothingButRefreshesTheBackup) {
+TEST_F(GameSaveSystemTest, SavingBeforeTheBoardExistsWritesNothing) {
     Write(kMain, kGood);
     EXPECT_FALSE(saves->SaveGame());
 
@@ -209,7 +226,7 @@ TEST_F(GameSaveSystemTest, SavingBeforeTheBoardExistsWritesNothingButRefreshesTh
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Invalid board dimensions: 0x0"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Save data validation failed!"));
     EXPECT_EQ(DataFolder::ReadText(kMain), kGood);
-    EXPECT_EQ(DataFolder::ReadText(kBackup), kGood);
+    EXPECT_FALSE(DataFolder::Exists(kBackup)) << "the backup follows a file that was written";
 }
 
 TEST_F(GameSaveSystemTest, SavingWithNoFileYetCreatesNone) {
