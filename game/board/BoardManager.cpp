@@ -170,10 +170,7 @@ std::optional<GridPos> BoardManager::RandomEmptyPosition() const {
 
 bool BoardManager::TrySpawnItemAtRandomPosition(ItemData* data) {
     const std::optional<GridPos> position = RandomEmptyPosition();
-    if (!position)
-        return false;
-    SpawnItem(data, *position);
-    return true;
+    return position && SpawnItem(data, *position) != nullptr;
 }
 
 void BoardManager::RemoveItem(GridPos position) {

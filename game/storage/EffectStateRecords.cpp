@@ -58,9 +58,7 @@ struct LimitedUseRecord {
             existing->SetState(state.generationsRemaining);
         } else {
             effect->SetState(state.generationsRemaining);
-            Effect& added = *effect;
             item.AddEffect(std::move(effect));
-            added.ApplyEffect(item);
         }
         generator->SetLimitedGeneratorStateFromLoad(state.generationsRemaining);
         return Outcome::Kept;

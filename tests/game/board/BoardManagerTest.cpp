@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/board/GameSignals.h"
@@ -90,6 +91,8 @@ TEST_F(Board, EachKindGetsItsOwnTemplate) {
 }
 
 TEST_F(Board, RandomPlacementFillsEmptyCellsAndRefusesAFullBoard) {
+    lumi::LogCapture quiet;
+    EXPECT_FALSE(manager->TrySpawnItemAtRandomPosition(nullptr));  // a spawn that fails is no success
     for (int i = 0; i < 63; ++i)
         ASSERT_TRUE(manager->TrySpawnItemAtRandomPosition(&a3));
     EXPECT_TRUE(manager->GetAllEmptyPositions().empty());
