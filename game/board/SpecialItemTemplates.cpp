@@ -13,6 +13,7 @@
 #include "game/board/LimitedGeneratorItemController.h"
 #include "game/board/LockedSlotItemController.h"
 #include "game/board/ObstacleItemController.h"
+#include "game/scene/UiBuilders.h"
 
 using lumi::Color;
 using lumi::Object;
@@ -39,24 +40,6 @@ Object* Place(Object& parent, const std::string& name, Vec2 anchor, Vec2 positio
     Object* child = parent.CreateChild(name);
     child->Rect().Place(anchor, position, size);
     return child;
-}
-
-lumi::Image* AddImage(Object& object, const std::string& sprite, Color color) {
-    auto* image = object.AddComponent<lumi::Image>();
-    image->SetSprite(sprite);
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-lumi::Text* AddText(Object& object, int fontSize) {
-    auto* text = object.AddComponent<lumi::Text>();
-    text->SetFontSize(fontSize);
-    text->SetColor(Color::White());
-    text->SetAlignment({lumi::HorizontalAlignment::Center, lumi::VerticalAlignment::Middle});
-    text->SetWrapping(false);
-    text->SetRaycastTarget(false);
-    return text;
 }
 
 // A slow rise of golden sparkles around the generator.
@@ -88,7 +71,7 @@ void AddGeneratorParts(GeneratorItemController& view, bool withCounter) {
     if (withCounter) {
         Object* counter = Place(item, "Counter", {0.5f, 0}, {0, 2}, {48, 18});
         AddImage(*counter, "button:pill", kBadge);
-        view.generationCounterText = AddText(*counter, 12);
+        view.generationCounterText = AddText<lumi::Text>(*counter, 12, Color::White());
     }
 
     Object* rest = item.CreateChild("Cooldown");
@@ -102,7 +85,7 @@ void AddGeneratorParts(GeneratorItemController& view, bool withCounter) {
     view.cooldownOverlay = overlay;
     Object* seconds = rest->CreateChild("Seconds");
     seconds->Rect().Stretch();
-    view.cooldownText = AddText(*seconds, 24);
+    view.cooldownText = AddText<lumi::Text>(*seconds, 24, Color::White());
 }
 
 }  // namespace
@@ -125,7 +108,7 @@ ItemControllerBase* SpecialItemTemplates::LimitedGenerator(Object& parent) {
 
     Object* uses = Place(view->GetObject(), "Uses", {1, 1}, {0, 0}, {28, 28});
     AddImage(*uses, "shape:circle", kUsesBadge);
-    view->usesRemainingText = AddText(*uses, 18);
+    view->usesRemainingText = AddText<lumi::Text>(*uses, 18, Color::White());
     return view;
 }
 
@@ -140,7 +123,7 @@ ItemControllerBase* SpecialItemTemplates::LockedSlot(Object& parent) {
 
     Object* level = Place(item, "Level", {0.5f, 0}, {0, 2}, {52, 20});
     AddImage(*level, "button:pill", kBadge);
-    view->levelRequirementText = AddText(*level, 14);
+    view->levelRequirementText = AddText<lumi::Text>(*level, 14, Color::White());
     return view;
 }
 

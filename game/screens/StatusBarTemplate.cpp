@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RtlText.h"
 #include "engine/ui/Slider.h"
+#include "game/scene/UiBuilders.h"
 #include "game/screens/GemIcon.h"
 #include "game/screens/Indicator.h"
 #include "game/screens/StatusBarUI.h"
@@ -45,29 +46,6 @@ constexpr Color kLevelFillColor{1, 0.8f, 0.2f, 1};
 constexpr Color kEnergyFillColor{0.35f, 0.68f, 1, 1};
 constexpr Color kTrackColor{1, 1, 1, 0.22f};
 
-lumi::Image* AddImage(Object& object, const std::string& sprite, Color color) {
-    auto* image = object.AddComponent<lumi::Image>();
-    image->SetSprite(sprite);
-    image->SetColor(color);
-    return image;
-}
-
-Object* AddChild(Object& parent, const std::string& name, Vec2 at, Vec2 size) {
-    Object* child = parent.CreateChild(name);
-    child->Rect().Place(kCenter, at, size);
-    return child;
-}
-
-lumi::RtlText* AddText(Object& object, int fontSize, Color color) {
-    auto* text = object.AddComponent<lumi::RtlText>();
-    text->SetFontSize(fontSize);
-    text->SetColor(color);
-    text->SetAlignment({lumi::HorizontalAlignment::Center, lumi::VerticalAlignment::Middle});
-    text->SetWrapping(false);
-    text->SetRaycastTarget(false);
-    return text;
-}
-
 // One quarter of the bar, counted from the left.
 Object* AddSlot(Object& bar, const std::string& name, int quarter) {
     Object* slot = bar.CreateChild(name);
@@ -82,23 +60,23 @@ struct Counter {
 };
 
 Counter AddCounter(Object& slot, const std::string& emoji) {
-    Object* pill = AddChild(slot, "Pill", kPillAt, kPillSize);
-    AddImage(*pill, "button:pill", kPillColor);
-    Object* value = AddChild(*pill, "Value", kValueAt, {92, 48});
-    Object* icon = AddChild(slot, "Icon", kIconAt, kIconSize);
-    AddImage(*icon, "emoji:" + emoji, Color::White())->SetPreserveAspect(true);
+    Object* pill = AddChild(slot, "Pill", kCenter, kPillAt, kPillSize);
+    AddImage(*pill, "button:pill", kPillColor, true);
+    Object* value = AddChild(*pill, "Value", kCenter, kValueAt, {92, 48});
+    Object* icon = AddChild(slot, "Icon", kCenter, kIconAt, kIconSize);
+    AddImage(*icon, "emoji:" + emoji, Color::White(), true)->SetPreserveAspect(true);
     return {icon, AddText(*value, 30, kNumberColor)};
 }
 
 // A thin capsule bar that fills from the left; the status bar colours it.
 lumi::Slider* AddBar(Object& slot, const std::string& name) {
-    Object* bar = AddChild(slot, name, kBarAt, kBarSize);
+    Object* bar = AddChild(slot, name, kCenter, kBarAt, kBarSize);
     Object* background = bar->CreateChild("Background");
     background->Rect().Stretch();
-    AddImage(*background, "button:pill", Color::White())->SetRaycastTarget(false);
+    AddImage(*background, "button:pill", Color::White());
     Object* fill = bar->CreateChild("Fill");
     fill->Rect().Stretch();
-    AddImage(*fill, "button:pill", Color::White())->SetRaycastTarget(false);
+    AddImage(*fill, "button:pill", Color::White());
     auto* slider = bar->AddComponent<lumi::Slider>();
     slider->SetInteractable(false);
     slider->SetFillRect(&fill->Rect());
@@ -111,14 +89,14 @@ void BuildLevel(Object& bar, StatusBarUI& ui) {
     ui.xpText = counter.value;
     ui.levelProgressBar = AddBar(*slot, "LevelBar");
 
-    Object* level = AddChild(*counter.icon, "Level", {0, -2}, {56, 40});
+    Object* level = AddChild(*counter.icon, "Level", kCenter, {0, -2}, {56, 40});
     ui.levelText = AddText(*level, 26, kNumberColor);
 
     // Sparkles behind the star that pulse while they show after a level-up.
-    Object* effect = AddChild(*slot, "LevelUpEffect", kIconAt, {116, 116});
+    Object* effect = AddChild(*slot, "LevelUpEffect", kCenter, kIconAt, {116, 116});
     effect->SetSiblingIndex(counter.icon->SiblingIndex());
     effect->SetActive(false);
-    AddImage(*effect, "emoji:✨", Color::White())->SetRaycastTarget(false);
+    AddImage(*effect, "emoji:✨", Color::White());
     effect->AddComponent<Indicator>();
     ui.levelUpEffect = effect;
 
@@ -137,7 +115,7 @@ void BuildEnergy(Object& bar, StatusBarUI& ui) {
     ui.energyIcon = counter.icon;
     ui.energyText = counter.value;
     ui.energyProgressBar = AddBar(*slot, "EnergyBar");
-    Object* timer = AddChild(*slot, "EnergyTimer", kTimerAt, {124, 22});
+    Object* timer = AddChild(*slot, "EnergyTimer", kCenter, kTimerAt, {124, 22});
     timer->SetActive(false);
     ui.energyTimerContainer = timer;
     ui.energyTimerText = AddText(*timer, 18, kTimerColor);
@@ -169,10 +147,10 @@ Object* BuildStatusBar(Object& parent) {
 
     Object* shadow = bar->CreateChild("Shadow");
     shadow->Rect().Stretch({-6, -12}, {6, 2});
-    AddImage(*shadow, "panel:shadow", kShadowColor)->SetRaycastTarget(false);
+    AddImage(*shadow, "panel:shadow", kShadowColor);
     Object* background = bar->CreateChild("Background");
     background->Rect().Stretch();
-    AddImage(*background, "panel:rounded", kBarColor);
+    AddImage(*background, "panel:rounded", kBarColor, true);
 
     auto* ui = bar->AddComponent<StatusBarUI>();
     ui->positiveColor = kRiseColor;

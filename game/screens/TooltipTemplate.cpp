@@ -7,6 +7,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RtlText.h"
+#include "game/scene/UiBuilders.h"
 #include "game/screens/TooltipUI.h"
 
 using lumi::Color;
@@ -20,14 +21,6 @@ constexpr Color kTextColor{0.23f, 0.16f, 0.11f, 1};
 constexpr Color kShadowColor{0.1f, 0.05f, 0.15f, 0.45f};
 constexpr const char* kArrowSprite = "panel:flat";
 constexpr Vec2 kCenter{0.5f, 0.5f};
-
-lumi::Image* AddImage(Object& object, const char* sprite, Color color) {
-    auto* image = object.AddComponent<lumi::Image>();
-    image->SetSprite(sprite);
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
-}
 
 Object* BuildContent(Object& bubble, TooltipUI& ui) {
     Object* content = bubble.CreateChild("Content");

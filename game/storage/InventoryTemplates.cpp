@@ -14,6 +14,7 @@
 #include "engine/window/FadeTransition.h"
 #include "game/board/AudioManager.h"
 #include "game/board/GameSignals.h"
+#include "game/scene/UiBuilders.h"
 #include "game/screens/ScreenIds.h"
 #include "game/storage/InventoryButton.h"
 #include "game/storage/InventorySlot.h"
@@ -45,20 +46,6 @@ constexpr float kTrayPadding = 16;
 constexpr float kTrayBottom = 36;  // above the panel's bottom edge
 constexpr Vec2 kPanelSize{648, 400};
 constexpr Vec2 kButtonSize{72, 72};
-
-Object* AddChild(Object& parent, const std::string& name, Vec2 anchor, Vec2 at, Vec2 size) {
-    Object* child = parent.CreateChild(name);
-    child->Rect().Place(anchor, at, size);
-    return child;
-}
-
-lumi::Image* AddImage(Object& object, const std::string& sprite, Color color, bool hitTarget = false) {
-    auto* image = object.AddComponent<lumi::Image>();
-    image->SetSprite(sprite);
-    image->SetColor(color);
-    image->SetRaycastTarget(hitTarget);
-    return image;
-}
 
 lumi::Image* AddEmoji(Object& parent, const std::string& name, const std::string& emoji, float inset) {
     Object* picture = parent.CreateChild(name);

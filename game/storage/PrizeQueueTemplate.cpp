@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RtlText.h"
+#include "game/scene/UiBuilders.h"
 #include "game/storage/PrizeQueue.h"
 #include "game/storage/PrizeSlotUI.h"
 
@@ -22,24 +23,6 @@ constexpr Color kHoverColor{1, 0.92156863f, 0.015686275f, 1};
 constexpr Color kRingColor{1, 1, 1, 0.9f};
 constexpr Color kBadgeColor{0.85f, 0.25f, 0.3f, 1};
 constexpr Color kCounterColor{0.29f, 0.22f, 0.47f, 0.92f};
-
-lumi::Image* AddImage(Object& object, const std::string& sprite, Color color, bool hits = false) {
-    auto* image = object.AddComponent<lumi::Image>();
-    image->SetSprite(sprite);
-    image->SetColor(color);
-    image->SetRaycastTarget(hits);
-    return image;
-}
-
-lumi::RtlText* AddText(Object& object, int fontSize, Color color) {
-    auto* text = object.AddComponent<lumi::RtlText>();
-    text->SetFontSize(fontSize);
-    text->SetColor(color);
-    text->SetAlignment({lumi::HorizontalAlignment::Center, lumi::VerticalAlignment::Middle});
-    text->SetWrapping(false);
-    text->SetRaycastTarget(false);
-    return text;
-}
 
 }  // namespace
 
