@@ -34,7 +34,7 @@ SdkState& State() {
 
 void Trace(const std::string& text) {
     if (State().debugMode > 0)
-        Log::Info("[" + std::string(RewardedAdSdk::kNetworkName) + "] " + text);
+        Log::Info(std::string("[").append(RewardedAdSdk::kNetworkName).append("] ").append(text));
 }
 
 template <class Callback, class... Args>

@@ -44,7 +44,10 @@ std::string Where(AssetFolder folder) {
 }
 
 std::string Describe(std::string_view path, AssetFolder folder) {
-    return "\"" + std::string(path) + "\" in " + Where(folder);
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string here.
+    std::string text = "\"";
+    text.append(path).append("\" in ").append(Where(folder));
+    return text;
 }
 
 // The path under the folder; none, logged, for an absolute path or one that climbs out.
