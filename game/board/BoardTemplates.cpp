@@ -15,6 +15,7 @@
 #include "game/board/NormalItemController.h"
 #include "game/board/SimpleBoardInitializer.h"
 #include "game/board/SpecialItemTemplates.h"
+#include "game/scene/UiBuilders.h"
 
 using lumi::Color;
 using lumi::Object;
@@ -51,10 +52,7 @@ BoardSlot* BoardTemplates::Slot(Object& parent) {
 Object* BoardTemplates::SelectionFrame(Object& parent) {
     Object* frame = parent.CreateChild("SelectionFrame");
     frame->Rect().Stretch({-2, -2}, {-2, -2});
-    auto* image = frame->AddComponent<lumi::Image>();
-    image->SetSprite("panel:outline");
-    image->SetColor(kFrame);
-    image->SetRaycastTarget(false);
+    AddImage(*frame, "panel:outline", kFrame);
     return frame;
 }
 
@@ -79,10 +77,7 @@ BoardView* BoardTemplates::Board(Object& parent) {
 
     Object* panel = parent.CreateChild("BoardPanel");
     panel->Rect().Place({0.5f, 0}, {0, bottom}, grid + Vec2{2, 2} * kPanelPadding);
-    auto* panelImage = panel->AddComponent<lumi::Image>();
-    panelImage->SetSprite("panel:rounded");
-    panelImage->SetColor(kPanel);
-    panelImage->SetRaycastTarget(false);
+    AddImage(*panel, "panel:rounded", kPanel);
 
     Object* board = panel->CreateChild("Board");
     board->Rect().Place({0.5f, 0.5f}, {0, 0}, grid);

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/scene/UiBuilders.h"
 
 lumi::Image* EffectOverlay::Create(lumi::Object& parent, const std::string& name, const std::string& sprite,
                                    lumi::Color color) {
@@ -10,9 +11,5 @@ lumi::Image* EffectOverlay::Create(lumi::Object& parent, const std::string& name
     overlay->Rect().Stretch();
     overlay->Rect().SetLocalScale({1, 1});
     overlay->SetAsLastSibling();
-    auto* image = overlay->AddComponent<lumi::Image>();
-    image->SetSprite(sprite);
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
+    return AddImage(*overlay, sprite, color);
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RtlText.h"
 #include "engine/ui/Slider.h"
+#include "game/scene/UiBuilders.h"
 #include "game/screens/LoadingWindowController.h"
 #include "game/screens/SlideOutToBottom.h"
 
@@ -25,13 +26,8 @@ Color Hex(const char* hex) {
     return Color::FromHex(hex);
 }
 
-lumi::Image* AddImage(Object& parent, const std::string& name, const std::string& sprite, Color color) {
-    Object* object = parent.CreateChild(name);
-    auto* image = object->AddComponent<lumi::Image>();
-    image->SetSprite(sprite);
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
+lumi::Image* AddNamedImage(Object& parent, const std::string& name, const std::string& sprite, Color color) {
+    return AddImage(*parent.CreateChild(name), sprite, color);
 }
 
 lumi::RtlText* AddText(Object& parent, const std::string& name, const std::string& text, int size,
@@ -55,22 +51,23 @@ void PlaceBand(Object& object, float height, float bandHeight) {
 }
 
 void BuildBackdrop(Object& root) {
-    lumi::Image* base = AddImage(root, "Backdrop", "", Hex("#2e2357"));
+    lumi::Image* base = AddNamedImage(root, "Backdrop", "", Hex("#2e2357"));
     base->GetObject().Rect().Stretch();
     // Soft light behind the name, in two rings, and two faint bubbles, for depth.
     for (const auto& [size, alpha] : {std::pair{680.f, 0.12f}, std::pair{470.f, 0.16f}}) {
-        lumi::Image* glow = AddImage(root, "Glow", "shape:circle", Hex("#8a6fd1").WithAlpha(alpha));
+        lumi::Image* glow = AddNamedImage(root, "Glow", "shape:circle", Hex("#8a6fd1").WithAlpha(alpha));
         glow->GetObject().Rect().Place({0.5f, 0.62f}, {}, {size, size});
     }
-    lumi::Image* bubbleTop = AddImage(root, "BubbleTop", "shape:circle", Hex("#ffffff").WithAlpha(0.05f));
+    lumi::Image* bubbleTop =
+        AddNamedImage(root, "BubbleTop", "shape:circle", Hex("#ffffff").WithAlpha(0.05f));
     bubbleTop->GetObject().Rect().Place({1, 1}, {-30, -90}, {280, 280});
     lumi::Image* bubbleBottom =
-        AddImage(root, "BubbleBottom", "shape:circle", Hex("#ffd27a").WithAlpha(0.06f));
+        AddNamedImage(root, "BubbleBottom", "shape:circle", Hex("#ffd27a").WithAlpha(0.06f));
     bubbleBottom->GetObject().Rect().Place({0, 0}, {40, 110}, {320, 320});
 }
 
 void BuildTitle(Object& root) {
-    lumi::Image* emblem = AddImage(root, "Emblem", "emoji:🏡", Color::White());
+    lumi::Image* emblem = AddNamedImage(root, "Emblem", "emoji:🏡", Color::White());
     emblem->SetPreserveAspect(true);
     emblem->GetObject().Rect().Place({0.5f, 0.7f}, {}, {180, 180});
     lumi::RtlText* name = AddText(root, "GameName", kGameName, 104, Hex("#fff6e0"));
@@ -88,11 +85,11 @@ Object* BuildLoadingWindow(Object& parent) {
     lumi::RtlText* status = AddText(*root, "StatusText", "", 36, Hex("#e6ddff"));
     PlaceBand(status->GetObject(), 0.3f, 70);
 
-    lumi::Image* track = AddImage(*root, "ProgressBar", "button:pill", Hex("#1b1436").WithAlpha(0.85f));
+    lumi::Image* track = AddNamedImage(*root, "ProgressBar", "button:pill", Hex("#1b1436").WithAlpha(0.85f));
     track->GetObject().Rect().Place({0.5f, 0.24f}, {}, {540, 40});
     Object* fillArea = track->GetObject().CreateChild("FillArea");
     fillArea->Rect().Stretch({5, 5}, {5, 5});
-    lumi::Image* fill = AddImage(*fillArea, "Fill", "button:pill", Hex("#ffc857"));
+    lumi::Image* fill = AddNamedImage(*fillArea, "Fill", "button:pill", Hex("#ffc857"));
     fill->GetObject().Rect().Stretch();
     auto* bar = track->GetObject().AddComponent<lumi::Slider>();
     bar->SetInteractable(false);

@@ -10,6 +10,7 @@
 #include "game/board/BoardTemplates.h"
 #include "game/board/BoardView.h"
 #include "game/board/GameSignals.h"
+#include "game/scene/UiBuilders.h"
 #include "game/screens/MainWindowController.h"
 #include "game/screens/ScreenIds.h"
 #include "game/screens/StatusBarTemplate.h"
@@ -42,10 +43,7 @@ lumi::Button* AddHomeButton(Object& parent) {
     background->SetColor(kButtonColor);
     Object* icon = object->CreateChild("Icon");
     icon->Rect().Stretch({12, 12}, {12, 12});
-    auto* image = icon->AddComponent<lumi::Image>();
-    image->SetSprite("emoji:🏠");
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
+    AddImage(*icon, "emoji:🏠", Color::White())->SetPreserveAspect(true);
     object->AddComponent<lumi::CanvasGroup>();
     auto* button = object->AddComponent<lumi::Button>();
     button->SetPressScale(0.92f);
