@@ -10,11 +10,11 @@
 #include "engine/signal/Signal.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/board/BoardManager.h"
-#include "game/board/BoardTemplates.h"
-#include "game/board/BoardView.h"
-#include "game/board/ItemControllerBase.h"
-#include "game/board/ItemData.h"
+#include "game/board/grid/BoardManager.h"
+#include "game/board/grid/BoardTemplates.h"
+#include "game/board/grid/BoardView.h"
+#include "game/board/items/ItemData.h"
+#include "game/board/views/ItemControllerBase.h"
 #include "game/effects/ItemEffect.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/signal/Signal.h"
-#include "game/board/GridPos.h"
+#include "game/board/grid/GridPos.h"
 
 class ItemData;
 class ItemControllerBase;

@@ -1,6 +1,6 @@
 #include "game/effects/EffectConfig.h"
 
-#include "game/board/AssetReader.h"
+#include "game/board/assets/AssetReader.h"
 
 void EffectConfig::Read(AssetReader& reader) {
     reader.Field("effectName", effectName);

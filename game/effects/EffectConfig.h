@@ -5,7 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/tween/Ease.h"
-#include "game/board/DataAsset.h"
+#include "game/board/assets/DataAsset.h"
 
 class ItemEffect;
 

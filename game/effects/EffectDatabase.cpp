@@ -1,7 +1,7 @@
 #include "game/effects/EffectDatabase.h"
 
 #include "engine/core/Log.h"
-#include "game/board/AssetReader.h"
+#include "game/board/assets/AssetReader.h"
 
 void EffectDatabase::Initialize() {
     effectLookup.emplace();

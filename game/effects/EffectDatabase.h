@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/board/DataAsset.h"
+#include "game/board/assets/DataAsset.h"
 #include "game/effects/EffectConfig.h"
 
 // The data asset that lists every effect config. Saved effects find their config here by name;

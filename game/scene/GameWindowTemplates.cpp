@@ -1,10 +1,10 @@
 #include "game/scene/GameWindowTemplates.h"
 
 #include "engine/window/WindowTemplates.h"
-#include "game/scene/LoadingWindowTemplate.h"
-#include "game/screens/MainWindowTemplate.h"
-#include "game/screens/ScreenIds.h"
-#include "game/storage/InventoryTemplates.h"
+#include "game/screens/loading/LoadingWindowTemplate.h"
+#include "game/screens/main/MainWindowTemplate.h"
+#include "game/screens/windows/ScreenIds.h"
+#include "game/storage/inventory/InventoryTemplates.h"
 
 std::vector<std::string> GameWindowTemplates::WindowIds() {
     std::vector<std::string> ids = {

@@ -7,9 +7,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/Resources.h"
-#include "game/board/AssetReader.h"
-#include "game/board/DataAssetKinds.h"
-#include "game/board/DataAssets.h"
+#include "game/board/assets/AssetReader.h"
+#include "game/board/assets/DataAssetKinds.h"
+#include "game/board/assets/DataAssets.h"
 #include "game/effects/EffectConfig.h"
 #include "game/effects/EffectDatabase.h"
 #include "game/effects/ItemEffect.h"

@@ -9,7 +9,7 @@
 
 #include "engine/data/Json.h"
 #include "engine/render/PngFile.h"
-#include "game/storage/GameSaveData.h"
+#include "game/storage/save/GameSaveData.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace {

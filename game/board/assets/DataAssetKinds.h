@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/board/assets/DataAsset.h"
+
+// The kinds of data asset the loader can make, by the "kind" each asset names, and the C++
+// types a reference between assets may point to. Every kind of the game is registered in one
+// place, RegisterGameKinds (GameAssetKinds.cpp), before the first load.
+class DataAssetKinds {
+public:
+    // A kind the loader makes; references may point to it by its own type.
+    template <class T>
+    static void Register(const std::string& kind) {
+        AddKind(kind, [] { return std::make_unique<T>(); });
+        AddType<T>(kind);
+    }
+    // A base type references may point to (any registered kind derived from it fits).
+    template <class T>
+    static void RegisterBase(const std::string& typeName) {
+        AddType<T>(typeName);
+    }
+
+    // Registers the game's kinds the first time it is called.
+    static void EnsureGameKinds();
+
+    // A new asset of the kind, or none when no such kind is registered.
+    static std::unique_ptr<DataAsset> Create(std::string_view kind);
+
+    // The asset as the type behind the key (kAssetTypeKey<T>), or none when it is not one.
+    static void* Cast(const void* typeKey, DataAsset& asset);
+    // The name the type was registered under, for messages.
+    static std::string TypeName(const void* typeKey);
+
+private:
+    static void RegisterGameKinds();
+
+    template <class T>
+    static void AddType(const std::string& typeName) {
+        AddCaster(&kAssetTypeKey<T>, typeName,
+                  [](DataAsset& asset) -> void* { return dynamic_cast<T*>(&asset); });
+    }
+    static void AddKind(const std::string& kind, std::function<std::unique_ptr<DataAsset>()> make);
+    static void AddCaster(const void* typeKey, const std::string& typeName,
+                          std::function<void*(DataAsset&)> cast);
+};

@@ -1,0 +1,20 @@
+#include "game/board/grid/BoardSceneSetup.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/board/assets/DataAssets.h"
+#include "game/board/grid/BoardManager.h"
+#include "game/board/grid/BoardScriptSteps.h"
+#include "game/board/grid/BoardTemplates.h"
+#include "game/effects/EffectDatabase.h"
+
+BoardManager* BuildBoardManager(lumi::Scene& scene) {
+    auto* manager = scene.CreateObject("BoardManager")->AddComponent<BoardManager>();
+    BoardTemplates::AssignItemTemplates(*manager);
+    manager->effectDatabase = DataAssets::Find<EffectDatabase>("EffectDatabase");
+    if (!manager->effectDatabase)
+        lumi::Log::Warning("[BoardManager] No EffectDatabase asset: saved effects cannot be restored");
+    // The merge coin (coinReward) is set once currency items have their view.
+    BoardScriptSteps::Register();
+    return manager;
+}

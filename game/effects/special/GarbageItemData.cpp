@@ -1,0 +1,9 @@
+#include "game/effects/special/GarbageItemData.h"
+
+#include "game/board/assets/AssetReader.h"
+
+void GarbageItemData::Read(AssetReader& reader) {
+    ItemData::Read(reader);
+    reader.Field("itemRetentionDuration", itemRetentionDuration);
+    reader.Link("garbageConfig", garbageConfig);
+}

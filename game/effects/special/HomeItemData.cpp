@@ -1,0 +1,8 @@
+#include "game/effects/special/HomeItemData.h"
+
+#include "game/board/assets/AssetReader.h"
+
+void HomeItemData::Read(AssetReader& reader) {
+    ItemData::Read(reader);
+    reader.Link("homeConfig", homeConfig);
+}

@@ -1,0 +1,13 @@
+#include "game/effects/special/TransmuterItemData.h"
+
+#include "game/board/assets/AssetReader.h"
+
+void TransmuterItemData::Read(AssetReader& reader) {
+    ItemData::Read(reader);
+    reader.Link("cooldownConfig", cooldownConfig);
+    reader.List("recipes", recipes, [](AssetReader& row, TransmutationRecipe& recipe) {
+        row.Link("inputItem", recipe.inputItem);
+        row.Link("outputItem", recipe.outputItem);
+        row.Field("description", recipe.description);
+    });
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/board/items/ItemData.h"
+
+class TransmuterCooldownEffectConfig;
+
+// One thing the transmuter accepts and what it turns it into.
+struct TransmutationRecipe {
+    ItemData* inputItem = nullptr;
+    ItemData* outputItem = nullptr;
+    std::string description;
+};
+
+// The transmuter: turns an item dropped on it into another after a working time.
+class TransmuterItemData : public ItemData {
+public:
+    TransmuterCooldownEffectConfig* cooldownConfig = nullptr;
+    std::vector<TransmutationRecipe> recipes;
+
+    void Read(AssetReader& reader) override;
+    void OnLoaded() override { isGenerator = true; }
+};

@@ -1,9 +1,0 @@
-#include "game/storage/GameSaveData.h"
-
-#include "engine/clock/Clock.h"
-
-GameSaveData GameSaveData::Create() {
-    GameSaveData record;
-    record.saveTimestamp = lumi::Clock::LocalNow().ToBinary();
-    return record;
-}

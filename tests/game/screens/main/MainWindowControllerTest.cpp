@@ -1,0 +1,117 @@
+#include "game/screens/main/MainWindowController.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "engine/clock/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/data/DataFolder.h"
+#include "engine/signal/Signal.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/board/GameSignals.h"
+#include "game/board/grid/BoardView.h"
+#include "game/board/progress/PlayerProgress.h"
+#include "game/scene/DevCommands.h"
+#include "game/storage/save/GameSaveSystem.h"
+#include "tests/game/support/GameRun.h"
+#include "tests/support/TempDataFolder.h"
+
+using lumi::LogCapture;
+using lumi::LogLevel;
+using save_test::GameRun;
+
+namespace {
+
+class MainWindowControllerTest : public ::testing::Test {
+protected:
+    MainWindowControllerTest() {
+        lumi::Clock::SetFixedUtc(save_test::kStartUtc);
+        run.Start(false);
+    }
+    ~MainWindowControllerTest() override { lumi::Clock::UseSystem(); }
+
+    float InventoryAlpha() const { return run.window->inventoryButtonCanvasGroup->Alpha(); }
+    float HomeAlpha() const { return run.window->homeButtonCanvasGroup->Alpha(); }
+
+    lumi::test::TempDataFolder data;
+    GameRun run;
+};
+
+TEST_F(MainWindowControllerTest, OpeningWiresTheGameOnce) {
+    EXPECT_TRUE(run.window->IsInitialized());
+    EXPECT_TRUE(run.view->IsInitialized());
+    LogCapture log;
+    run.window->OnInitialize();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "MainWindowController already initialized!"));
+    EXPECT_EQ(run.view->GetSlotCount(), 63);
+}
+
+struct LevelCase {
+    int level;
+    bool inventory;
+    bool home;
+};
+void PrintTo(const LevelCase& c, std::ostream* os) {
+    *os << "level " << c.level;
+}
+
+class LevelGateTest : public MainWindowControllerTest, public ::testing::WithParamInterface<LevelCase> {};
+
+TEST_P(LevelGateTest, ShowsTheButtonsFromTheirLevelsOn) {
+    PlayerProgress::SetLevel(GetParam().level);
+    EXPECT_EQ(InventoryAlpha(), GetParam().inventory ? 1 : 0);
+    EXPECT_EQ(HomeAlpha(), GetParam().home ? 1 : 0);
+    EXPECT_EQ(run.window->homeButtonCanvasGroup->BlocksRaycasts(), GetParam().home);
+    EXPECT_EQ(run.window->homeButtonCanvasGroup->Interactable(), GetParam().home);
+    EXPECT_EQ(run.window->inventoryButtonCanvasGroup->BlocksRaycasts(), GetParam().inventory);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelGateTest,
+                         ::testing::Values(LevelCase{1, false, false}, LevelCase{2, true, false},
+                                           LevelCase{3, true, true}, LevelCase{9, true, true}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
+TEST_F(MainWindowControllerTest, AStartingLevelOneHidesBoth) {
+    EXPECT_EQ(InventoryAlpha(), 0);
+    EXPECT_EQ(HomeAlpha(), 0);
+}
+
+// The stored level changes only when the level-up window is done; the button does not wait.
+TEST_F(MainWindowControllerTest, AButtonUnlocksAsSoonAsTheXPCrossesItsLevel) {
+    PlayerProgress::AddXP(PlayerProgress::XPNeededForNextLevel());
+    ASSERT_EQ(PlayerProgress::Level(), 1);
+    EXPECT_EQ(InventoryAlpha(), 1);
+    EXPECT_EQ(HomeAlpha(), 0);
+}
+
+TEST_F(MainWindowControllerTest, DevCommandsAreReachedByTheirLabels) {
+    run.window->RegisterDevCommands();
+    EXPECT_TRUE(DevCommands::Run("Test Add Coins"));
+    EXPECT_EQ(PlayerProgress::Coins(), 100);
+    EXPECT_TRUE(DevCommands::Run("Debug: Test Home Button Unlock"));
+    EXPECT_EQ(HomeAlpha(), 1) << "the pending level-up already reaches the home's level";
+    EXPECT_TRUE(DevCommands::Run("Force Save Game"));
+    EXPECT_TRUE(run.saves->HasSaveFile());
+    EXPECT_TRUE(DevCommands::Run("Delete Save File"));
+    EXPECT_FALSE(run.saves->HasSaveFile());
+    EXPECT_EQ(PlayerProgress::Coins(), 0);
+    EXPECT_FALSE(DevCommands::Run("Give Me Everything"));
+}
+
+TEST_F(MainWindowControllerTest, NormalPlayOffersNoDevCommands) {
+    EXPECT_TRUE(DevCommands::Labels().empty());
+}
+
+TEST_F(MainWindowControllerTest, RestoringEnergyPopsTheEnergyCounter) {
+    std::string animated;
+    lumi::Signals::Get<GameSignals::StatusBarAnimateSignal>().AddListener(
+        this, [&animated](const std::string& what) { animated = what; });
+    run.window->TestRestoreEnergy();
+    EXPECT_EQ(PlayerProgress::Energy(), 125);
+    EXPECT_EQ(animated, "energy");
+}
+
+}  // namespace
