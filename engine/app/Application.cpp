@@ -101,11 +101,11 @@ int Application::Run(Scene& scene, ScriptPlayer* script) {
         if (script)
             script->Tick(scene, *this, delta);
         if (!pause_.Paused()) {
-            StepAndDraw(scene, delta);
+            Step(scene, delta);
         } else if (input_) {
             WindowInput::WaitForEvent(kPausedWaitMilliseconds);
         }
-        WriteScreenshots();
+        WriteScreenshots(scene);
         if (input_)
             PaceFrame(frameStart);
     }
@@ -141,18 +141,30 @@ void Application::FitScreen(Scene& scene) {
     scene.SetScreenSize(Screen::Size());
 }
 
-void Application::StepAndDraw(Scene& scene, float delta) {
+// A window shows every frame. Headless, nobody looks: a frame is drawn only when a screenshot
+// asks for its picture, so a run costs what its logic costs.
+void Application::Step(Scene& scene, float delta) {
     FitScreen(scene);
     scene.Step(delta);
     // The frame saw the clock where it stood; the next one sees it a delta later.
     if (Clock::IsFixed())
         Clock::Advance(delta);
+    drawn_ = false;
+    if (!options_.headless)
+        Draw(scene);
+}
+
+void Application::Draw(Scene& scene) {
     renderer_->Draw(scene);
     renderer_->Present();
     drawn_ = true;
 }
 
-void Application::WriteScreenshots() {
+void Application::WriteScreenshots(Scene& scene) {
+    if (screenshots_.empty())
+        return;
+    if (!drawn_)
+        Draw(scene);
     for (const std::string& file : screenshots_)
         renderer_->SaveScreenshot(file);
     screenshots_.clear();
@@ -170,7 +182,7 @@ int Application::Finish(Scene& scene) {
     int code = 0;
     if (!options_.screenshot.empty()) {
         if (!drawn_)
-            renderer_->Draw(scene);
+            Draw(scene);
         if (!renderer_->SaveScreenshot(options_.screenshot))
             code = 1;
     }

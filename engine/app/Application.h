@@ -22,8 +22,11 @@ class WindowInput;
 // The application shell: a portrait window (450 x 800, resizable) showing the screen (see Screen)
 // scaled to fit, or with --headless an off-screen surface and no display. Run plays the frames:
 //   window events (pointer, pause and focus, closing), the script's part of the frame, then,
-//   unless paused, the wall clock (when it is fixed) moved on by the frame's delta, Scene::Step
+//   unless paused, Scene::Step, the wall clock (when it is fixed) moved on by the frame's delta
 //   and drawing; the script's screenshots last.
+// A window draws every frame. A headless run draws only the frames whose picture is asked for
+// (a script's screenshot, --screenshot at the end), so nothing the game does may rely on a frame
+// having been drawn.
 // A window's delta is the real time since the last frame, at most 0.1 s, paced to the target
 // frame rate; a headless run steps fixed 1/60 s frames as fast as it can, with the wall clock
 // fixed at its start (or at --now) and moved on by every frame.
@@ -69,8 +72,9 @@ private:
     bool KeepRunning(const ScriptPlayer* script, int64_t frames) const;
     float NextDelta();
     void FitScreen(Scene& scene);
-    void StepAndDraw(Scene& scene, float delta);
-    void WriteScreenshots();
+    void Step(Scene& scene, float delta);
+    void Draw(Scene& scene);
+    void WriteScreenshots(Scene& scene);
     void PaceFrame(uint64_t frameStart) const;
     int Finish(Scene& scene);
 
@@ -86,7 +90,7 @@ private:
     Scene* scene_ = nullptr;  // while running
     std::vector<std::string> screenshots_;
     bool quitting_ = false;
-    bool drawn_ = false;
+    bool drawn_ = false;  // the output shows the scene as it is now
     uint64_t lastCounter_ = 0;
 };
 

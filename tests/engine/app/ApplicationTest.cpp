@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/app/Application.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/Settings.h"
 #include "engine/render/PngFile.h"
+#include "engine/ui/Image.h"
 #include "tests/engine/ui/UiTestKit.h"
 #include "tests/support/TempDataFolder.h"
 
@@ -24,12 +26,15 @@ public:
     bool quitHeard = false;
     int quitOnUpdate = -1;
     std::vector<std::string> events;
+    std::function<void()> onUpdate;
 
 protected:
     void Update() override {
         lastDelta = Time::DeltaTime();
         if (++updates == quitOnUpdate)
             Application::RequestQuit();
+        if (onUpdate)
+            onUpdate();
     }
     void OnApplicationQuit() override { quitHeard = true; }
     void OnApplicationPause(bool paused) override { events.push_back(paused ? "pause" : "unpause"); }
@@ -114,6 +119,33 @@ TEST_F(ApplicationTest, FinalScreenshotShowsTheLastFrame) {
     ASSERT_TRUE(image);
     EXPECT_EQ(image->At(10, 1270)[0], 255);  // the white box at the bottom left
     EXPECT_EQ(image->At(400, 10)[0], 0);
+}
+
+// Headless, frames are drawn only for their screenshots: each picture must still show the scene
+// as it stood when it was asked for, however many frames went by undrawn.
+TEST_F(ApplicationTest, AHeadlessScreenshotShowsTheSceneOfItsFrame) {
+    Image* box = scene.FindByPath("Canvas/Box")->GetComponent<Image>();
+    probe->onUpdate = [&] { box->SetColor({probe->updates / 255.f, 0, 0, 1}); };
+    const std::string shot = data.File("shot.png").string();
+    struct Case {
+        const char* name;
+        std::string script;
+        int red;  // the updates the picture shows
+    };
+    const Case cases[] = {
+        {"after undrawn frames", "frames 7\nscreenshot " + shot + "\nframes 3", 8},
+        {"while paused", "frames 4\npause\nframes 2\nscreenshot " + shot + "\nframes 1\nresume", 4},
+        {"in the very first frame", "screenshot " + shot + "\nframes 2", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        probe->updates = 0;
+        std::filesystem::remove(shot);
+        ASSERT_EQ(Run(c.script.c_str()), 0);
+        std::optional<RgbaImage> image = LoadPng(shot);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->At(10, 1270)[0], c.red);
+    }
 }
 
 }  // namespace
