@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/clock/Random.h"
@@ -220,7 +221,11 @@ void SimpleBoardInitializer::ApplyDustCoverEffectToPosition(GridPos cell) {
     ItemControllerBase* item = boardManager->GetItemAtPosition(cell);
     if (!item || !dustCoverConfig)
         return;
-    item->AddEffect(dustCoverConfig->CreateEffectInstance());
+    // Unlike a cover restored from a save, a first-board cover keeps its item out of the order
+    // counts until it clears.
+    std::unique_ptr<ItemEffect> cover = dustCoverConfig->CreateEffectInstance();
+    cover->excludeFromInventory = true;
+    item->AddEffect(std::move(cover));
     Log::Info("Applied dust cover effect to item at " + cell.ToString());
 }
 

@@ -200,34 +200,25 @@ void BoardManager::RemoveItemImmediate(GridPos position) {
 bool BoardManager::RemoveItemsForOrder(const Order* order) {
     if (!order || !boardView)
         return false;
-    // Quantities by id, in the order the ids first appear; a repeated id takes the later quantity.
-    std::vector<std::pair<std::string, int>> wanted;
-    int total = 0;
-    for (const Order::OrderItem& line : order->requiredItems) {
-        total += line.quantity;
-        auto it =
-            std::find_if(wanted.begin(), wanted.end(), [&](const auto& w) { return w.first == line.itemId; });
-        if (it != wanted.end())
-            it->second = line.quantity;
-        else
-            wanted.emplace_back(line.itemId, line.quantity);
-    }
+    const std::vector<Order::OrderItem> wanted = order->Requirements();
     std::vector<std::vector<ItemControllerBase*>> candidates(wanted.size());
     for (ItemControllerBase* item : GetValidItemsForOrders()) {
         for (size_t i = 0; i < wanted.size(); ++i) {
-            if (wanted[i].second > 0 && item->GetItemData() && item->GetItemData()->itemId == wanted[i].first)
+            if (item->GetItemData() && item->GetItemData()->itemId == wanted[i].itemId)
                 candidates[i].push_back(item);
         }
     }
+    int total = 0;
     for (size_t i = 0; i < wanted.size(); ++i) {
-        if (wanted[i].second <= 0 || static_cast<int>(candidates[i].size()) < wanted[i].second) {
-            Log::Error("Not enough valid items for order! Need " + std::to_string(wanted[i].second) + " of " +
-                       wanted[i].first);
+        total += wanted[i].quantity;
+        if (static_cast<int>(candidates[i].size()) < wanted[i].quantity) {
+            Log::Error("Not enough valid items for order! Need " + std::to_string(wanted[i].quantity) +
+                       " of " + wanted[i].itemId);
             return false;
         }
     }
     for (size_t i = 0; i < wanted.size(); ++i) {
-        for (int n = 0; n < wanted[i].second; ++n) {
+        for (int n = 0; n < wanted[i].quantity; ++n) {
             if (std::optional<GridPos> position = FindItemPosition(candidates[i][n]))
                 RemoveItemImmediate(*position);
         }

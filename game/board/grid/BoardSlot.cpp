@@ -9,8 +9,10 @@
 #include "engine/ui/RectTransform.h"
 #include "game/board/GameSignals.h"
 #include "game/board/grid/BoardManager.h"
+#include "game/board/items/ItemData.h"
 #include "game/board/views/ItemControllerBase.h"
 #include "game/board/views/LockedSlotItemController.h"
+#include "game/orders/InventoryManager.h"
 
 using lumi::Color;
 using lumi::Signals;
@@ -19,11 +21,13 @@ void BoardSlot::Awake() {
     Signals::Get<GameSignals::ItemDragStateChangedSignal>().AddListener(
         this, [this](ItemControllerBase* item, bool dragging) { OnItemDragStateChanged(item, dragging); });
     Signals::Get<GameSignals::InventoryRefreshedSignal>().AddListener(this, [this] { UpdateHighlight(); });
+    Signals::Get<OrderRequirementsChangedSignal>().AddListener(this, [this] { UpdateHighlight(); });
 }
 
 void BoardSlot::OnDestroy() {
     Signals::Get<GameSignals::ItemDragStateChangedSignal>().RemoveListener(this);
     Signals::Get<GameSignals::InventoryRefreshedSignal>().RemoveListener(this);
+    Signals::Get<OrderRequirementsChangedSignal>().RemoveListener(this);
 }
 
 void BoardSlot::Initialize(GridPos position, BoardManager* manager, Color light, Color dark) {
@@ -60,12 +64,21 @@ void BoardSlot::ClearItem() {
 }
 
 void BoardSlot::UpdateHighlight() {
-    if (dynamic_cast<LockedSlotItemController*>(currentItem.Get())) {
+    ItemControllerBase* item = currentItem.Get();
+    if (dynamic_cast<LockedSlotItemController*>(item)) {
         SetAsLocked();
         return;
     }
-    // The order colours follow the order side's counts of board items; until those exist a cell
-    // keeps the colour it has.
+    // Until the order side counts the board a cell keeps the colour it has.
+    const InventoryManager* counts = InventoryManager::Instance();
+    if (!counts)
+        return;
+    // Only an item free of effects can be handed in, so only such an item turns its cell green.
+    const ItemData* data = item && !item->HasEffects() ? item->GetItemData() : nullptr;
+    const bool requested = data && counts->IsItemInOrder(data->itemId) &&
+                           counts->GetItemCount(data->itemId) > 0 &&
+                           counts->GetOrderRequirement(data->itemId) > 0;
+    SetBackgroundColorForOrder(requested);
 }
 
 void BoardSlot::SetAsLocked() {

@@ -15,6 +15,7 @@
 #include "game/board/grid/BoardManager.h"
 #include "game/board/grid/BoardSlot.h"
 #include "game/board/views/ItemControllerBase.h"
+#include "game/orders/InventoryManager.h"
 #include "game/storage/save/GameSaveSystem.h"
 
 using lumi::Log;
@@ -59,11 +60,14 @@ void BoardView::Initialize(BoardManager* boardManager) {
         listening = true;
         lumi::Signals::Get<GameSignals::InventoryRefreshedSignal>().AddListener(
             this, [this] { UpdateAllSlotHighlights(); });
+        lumi::Signals::Get<OrderRequirementsChangedSignal>().AddListener(
+            this, [this] { UpdateAllSlotHighlights(); });
     }
 }
 
 void BoardView::OnDestroy() {
     lumi::Signals::Get<GameSignals::InventoryRefreshedSignal>().RemoveListener(this);
+    lumi::Signals::Get<OrderRequirementsChangedSignal>().RemoveListener(this);
 }
 
 void BoardView::ResetBoard() {

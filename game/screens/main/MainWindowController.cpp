@@ -13,6 +13,8 @@
 #include "game/board/grid/BoardManager.h"
 #include "game/board/grid/BoardView.h"
 #include "game/board/progress/PlayerProgress.h"
+#include "game/orders/InventoryManager.h"
+#include "game/orders/OrderManager.h"
 #include "game/scene/DevCommands.h"
 #include "game/screens/hud/StatusBarUI.h"
 #include "game/screens/ui/UITargetRegistry.h"
@@ -87,6 +89,10 @@ void MainWindowController::OnInitialize() {
     GameSaveSystem* saves = GameSaveSystem::Instance();
     if (saves && saves->HasBufferedSaveData())
         saves->InitializeBoard();
+    if (inventoryManager)
+        inventoryManager->Initialize();
+    if (orderManager)
+        orderManager->Initialize();
 
     Signals::Get<GameSignals::InventoryRefreshedSignal>().Dispatch();
     isInitialized = true;

@@ -10,20 +10,25 @@ class CanvasGroup;
 
 class BoardManager;
 class BoardView;
+class InventoryManager;
+class OrderManager;
 class StatusBarUI;
 
 // The main board window, opened once at the end of the start-up. Opening it (or its object
 // starting, whichever comes first) wires the game together once: the status bar re-reads the
 // progress, the board grid is built, and a saved game is applied to it, or, for a new player, the
-// board view lays out the first board 0.1 s later and saves it 0.5 s after that. The inventory and
-// home buttons show only from their unlock levels on. The developer commands are public
-// functions; runs started with --dev also reach them as "dev LABEL" script steps.
+// board view lays out the first board 0.1 s later and saves it 0.5 s after that; then the order
+// side counts the board and draws the active orders. The inventory and home buttons show only
+// from their unlock levels on. The developer commands are public functions; runs started with
+// --dev also reach them as "dev LABEL" script steps.
 class MainWindowController : public lumi::WindowController {
 public:
     // Set by the template; the board manager is the scene's when none is set.
     lumi::Ref<BoardView> boardView;
     lumi::Ref<BoardManager> boardManager;
     lumi::Ref<StatusBarUI> statusBar;
+    lumi::Ref<InventoryManager> inventoryManager;
+    lumi::Ref<OrderManager> orderManager;
     lumi::Ref<lumi::Button> homeButton;
     lumi::Ref<lumi::Button> inventoryButton;
     lumi::Ref<lumi::CanvasGroup> homeButtonCanvasGroup;

@@ -10,6 +10,9 @@
 #include "game/board/GameSignals.h"
 #include "game/board/grid/BoardTemplates.h"
 #include "game/board/grid/BoardView.h"
+#include "game/orders/InventoryManager.h"
+#include "game/orders/OrderManager.h"
+#include "game/orders/OrderSideTemplate.h"
 #include "game/scene/UiBuilders.h"
 #include "game/screens/hud/StatusBarTemplate.h"
 #include "game/screens/hud/StatusBarUI.h"
@@ -61,6 +64,9 @@ Object* BuildMainWindow(Object& parent) {
     auto* window = root->AddComponent<MainWindowController>();
     window->boardView = BoardTemplates::Board(*root);
     window->statusBar = BuildStatusBar(*root)->GetComponent<StatusBarUI>();
+
+    window->orderManager = OrderSideTemplate::Build(*root);
+    window->inventoryManager = window->orderManager->GetObject().GetComponent<InventoryManager>();
 
     PrizeQueue* prizes = PrizeQueueTemplate::Build(*root);
     prizes->GetObject().Rect().Place({0, 1}, kPrizeButtonAt, kPrizeButtonSize);

@@ -153,6 +153,9 @@ TEST_P(DustRulesTest, GiveEachItemItsEffects) {
     for (ItemControllerBase* item : manager->GetAllItems()) {
         EXPECT_EQ(item->HasEffect<DustEffect>(), GetParam().dust);
         EXPECT_EQ(item->HasEffect<DustCoverEffect>(), GetParam().cover);
+        // The first board's covers keep their items out of the order counts.
+        if (const auto* cover = item->GetEffect<DustCoverEffect>())
+            EXPECT_TRUE(cover->excludeFromInventory);
     }
 }
 

@@ -224,19 +224,23 @@ TEST_F(OrderRemoval, RemovesNothingWhenTheBoardCannotFillTheOrder) {
     lumi::LogCapture capture;
     EXPECT_FALSE(manager->RemoveItemsForOrder(&shortOne));
     EXPECT_TRUE(capture.Contains(lumi::LogLevel::Error, "Not enough valid items for order! Need 2 of a_1"));
-    const Order zero = Wanting({{"a_1", 1}, {"a_2", 0}});
-    EXPECT_FALSE(manager->RemoveItemsForOrder(&zero));
     EXPECT_EQ(manager->GetAllItems().size(), 2u);
 }
 
-TEST_F(OrderRemoval, ARepeatedLineTakesTheLaterQuantity) {
+// A line repeated with one id asks for the sum; a line of nothing asks for nothing.
+TEST_F(OrderRemoval, RepeatedLinesAddUpAndEmptyLinesAreLeftOut) {
     Spawn(a1, {0, 0});
     Spawn(a1, {1, 0});
+    Spawn(a1, {2, 0});
+    const Order tooMany = Wanting({{"a_1", 2}, {"a_1", 2}});
+    EXPECT_FALSE(manager->RemoveItemsForOrder(&tooMany));
+    EXPECT_EQ(manager->GetAllItems().size(), 3u);
+
     lumi::LogCapture capture;
-    const Order order = Wanting({{"a_1", 2}, {"a_1", 1}});
+    const Order order = Wanting({{"a_1", 2}, {"a_2", 0}, {"a_1", 1}});
     EXPECT_TRUE(manager->RemoveItemsForOrder(&order));
-    EXPECT_EQ(manager->GetAllItems().size(), 1u);
-    EXPECT_TRUE(capture.Contains("Removed 3 items for order order_1")) << "the log counts every line";
+    EXPECT_TRUE(manager->GetAllItems().empty());
+    EXPECT_TRUE(capture.Contains("Removed 3 items for order order_1"));
 }
 
 }  // namespace
