@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/board/assets/DataAssets.h"
 #include "game/board/grid/BoardManager.h"
+#include "game/board/grid/BoardSaveSection.h"
 #include "game/board/grid/BoardSceneSetup.h"
 #include "game/board/grid/BoardView.h"
 #include "game/board/items/ItemDatabase.h"
@@ -22,7 +23,6 @@
 #include "game/board/time/TimeManager.h"
 #include "game/board/views/ItemControllerBase.h"
 #include "game/effects/EffectConfig.h"
-#include "game/effects/EffectDatabase.h"
 #include "game/screens/main/MainWindowController.h"
 #include "game/screens/main/MainWindowTemplate.h"
 #include "game/storage/save/GameSaveSystem.h"
@@ -39,7 +39,6 @@ public:
         PlayerProgress::ResetForTests();
         scene.CreateObject("TimeManager")->AddComponent<TimeManager>()->Initialize();
         saves = scene.CreateObject("GameSaveSystem")->AddComponent<GameSaveSystem>();
-        saves->effectDatabase = DataAssets::Find<EffectDatabase>("EffectDatabase");
         manager = BuildBoardManager(scene);
         lumi::Object* canvas = scene.CreateObject("Canvas");
         canvas->AddComponent<lumi::Canvas>();
@@ -98,7 +97,7 @@ void SaveFullBoard(benchmark::State& state) {
     game.FillBoard();
     for (auto _ : state)
         benchmark::DoNotOptimize(game.saves->SaveGame());
-    state.counters["items"] = game.saves->SaveBoardData().itemCount;
+    state.counters["items"] = game.saves->CreateSaveData().Get<BoardSaveSection>().itemCount;
 }
 BENCHMARK(SaveFullBoard)->Unit(benchmark::kMillisecond);
 
@@ -110,7 +109,7 @@ void LoadFullBoard(benchmark::State& state) {
         game.saves->LoadGame();
         benchmark::DoNotOptimize(game.saves->HasBufferedSaveData());
     }
-    state.counters["items"] = game.saves->BufferedSaveData()->boardData.itemCount;
+    state.counters["items"] = game.saves->BufferedSaveData()->Get<BoardSaveSection>().itemCount;
 }
 BENCHMARK(LoadFullBoard)->Unit(benchmark::kMillisecond);
 

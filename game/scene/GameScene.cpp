@@ -12,7 +12,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/window/WindowFrameSettings.h"
-#include "game/board/assets/DataAssets.h"
 #include "game/board/audio/AudioManager.h"
 #include "game/board/grid/BoardSceneSetup.h"
 #include "game/board/startup/GameBootstrap.h"
@@ -20,7 +19,6 @@
 #include "game/board/startup/ResolutionManager.h"
 #include "game/board/time/TimeManager.h"
 #include "game/decoration/manager/DecorationManager.h"
-#include "game/effects/EffectDatabase.h"
 #include "game/events/managers/EventManager.h"
 #include "game/scene/DevCommands.h"
 #include "game/scene/GameWindowTemplates.h"
@@ -52,7 +50,6 @@ void lumi::BuildGameScene(lumi::Scene& scene) {
     services.timeManager = AddService<TimeManager>(scene, "TimeManager");
     AddService<AudioManager>(scene, "AudioManager");
     services.saveSystem = AddService<GameSaveSystem>(scene, "GameSaveSystem");
-    services.saveSystem->effectDatabase = DataAssets::Find<EffectDatabase>("EffectDatabase");
     AddService<DecorationManager>(scene, "DecorationManager");
     services.eventManager = AddService<Lumivale::Events::EventManager>(scene, "EventManager");
     AddService<UITargetRegistry>(scene, "UITargetRegistry");

@@ -6,7 +6,7 @@
 #include "game/board/items/ItemData.h"
 #include "game/board/items/ItemDatabase.h"
 #include "game/board/views/ItemControllerBase.h"
-#include "game/storage/save/GameSaveSystem.h"
+#include "game/storage/save/EffectStateRecords.h"
 
 InventoryItemInstance::InventoryItemInstance(std::string id, std::vector<EffectSaveData> itemEffects)
     : itemId(std::move(id)), effects(std::move(itemEffects)), instanceId(lumi::Guid::New()) {}
@@ -17,7 +17,7 @@ std::optional<InventoryItemInstance> InventoryItemInstance::FromItemController(
         return std::nullopt;
     // The snapshots are the ones the save file writes for a board item.
     return InventoryItemInstance(itemController->GetItemData()->itemId,
-                                 GameSaveSystem::SaveItemEffects(*itemController));
+                                 EffectStateRecords::SaveItemEffects(*itemController));
 }
 
 ItemData* InventoryItemInstance::GetItemData() const {

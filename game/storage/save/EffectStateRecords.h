@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/storage/save/EffectSaveData.h"
 
+class EffectDatabase;
 class ItemControllerBase;
 class ItemEffect;
 
@@ -31,4 +33,13 @@ public:
     // message; text that does not hold the record is logged and dropped.
     static Outcome Restore(ItemControllerBase& item, std::unique_ptr<ItemEffect> effect,
                            const EffectSaveData& record, int64_t timePassed);
+
+    // One record per effect of the item, in its effect-list order, as the save file and the
+    // inventory keep them.
+    static std::vector<EffectSaveData> SaveItemEffects(const ItemControllerBase& itemController);
+    // Makes each saved effect afresh from its config in the database and puts its state back,
+    // `timePassed` seconds later. A record without a config is logged and skipped; an effect that
+    // ends its item stops the list.
+    static void LoadItemEffects(EffectDatabase* database, ItemControllerBase& itemController,
+                                const std::vector<EffectSaveData>& effectDataList, int64_t timePassed);
 };

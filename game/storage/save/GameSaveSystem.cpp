@@ -9,10 +9,10 @@
 #include "engine/data/DataFolder.h"
 #include "engine/signal/Signal.h"
 #include "engine/text/Format.h"
-#include "game/board/GameSignals.h"
+#include "game/board/grid/BoardSaveSection.h"
 #include "game/board/progress/PlayerProgress.h"
-#include "game/storage/prizes/PrizeQueueSignals.h"
 #include "game/storage/save/GameSaveSystemSignals.h"
+#include "game/storage/save/SaveSections.h"
 
 using lumi::DataFolder;
 using lumi::JsonValue;
@@ -25,6 +25,12 @@ namespace {
 int64_t IntMember(const JsonValue& record, const char* name) {
     auto found = record.find(name);
     return found != record.end() && found->is_number_integer() ? found->get<int64_t>() : 0;
+}
+
+// The board's item count as the record gives it, for the log.
+int64_t BoardItemCount(const GameSaveData& record) {
+    auto board = record.sections.find(BoardSaveSection::kKey);
+    return board != record.sections.end() && board->is_object() ? IntMember(*board, "itemCount") : 0;
 }
 
 bool FilledSlot(const JsonValue& slot) {
@@ -69,33 +75,16 @@ void GameSaveSystem::OnDestroy() {
 
 void GameSaveSystem::SubscribeToEvents() {
     subscribed = true;
-    auto heard = [this](const auto&...) { OnChangeHeard(); };
-    Signals::Get<GameSignals::InventorySystemChangedSignal>().AddListener(this, heard);
-    Signals::Get<GameSignals::InventoryChangedSignal>().AddListener(this, heard);
-    Signals::Get<GameSignals::ItemCreatedSignal>().AddListener(this, heard);
-    Signals::Get<GameSignals::ItemMergedSignal>().AddListener(this, heard);
-    Signals::Get<GameSignals::CoinsChangedSignal>().AddListener(this, heard);
-    Signals::Get<GameSignals::GemsChangedSignal>().AddListener(this, heard);
-    Signals::Get<GameSignals::EnergyChangedSignal>().AddListener(this, heard);
-    Signals::Get<GameSignals::XPChangedSignal>().AddListener(this, heard);
-    Signals::Get<GameSignals::LevelChangedSignal>().AddListener(this, heard);
-    Signals::Get<PrizeQueueChangedSignal>().AddListener(this, heard);
+    for (const SaveSection& section : SaveSections::All())
+        section.listen(this, [this] { OnChangeHeard(); });
 }
 
 void GameSaveSystem::UnsubscribeFromEvents() {
     if (!subscribed)
         return;
     subscribed = false;
-    Signals::Get<GameSignals::InventorySystemChangedSignal>().RemoveListener(this);
-    Signals::Get<GameSignals::InventoryChangedSignal>().RemoveListener(this);
-    Signals::Get<GameSignals::ItemCreatedSignal>().RemoveListener(this);
-    Signals::Get<GameSignals::ItemMergedSignal>().RemoveListener(this);
-    Signals::Get<GameSignals::CoinsChangedSignal>().RemoveListener(this);
-    Signals::Get<GameSignals::GemsChangedSignal>().RemoveListener(this);
-    Signals::Get<GameSignals::EnergyChangedSignal>().RemoveListener(this);
-    Signals::Get<GameSignals::XPChangedSignal>().RemoveListener(this);
-    Signals::Get<GameSignals::LevelChangedSignal>().RemoveListener(this);
-    Signals::Get<PrizeQueueChangedSignal>().RemoveListener(this);
+    for (const SaveSection& section : SaveSections::All())
+        section.stopListening(this);
 }
 
 // Changes heard while the game itself is being saved or loaded are that operation's own.
@@ -148,7 +137,7 @@ void GameSaveSystem::DeleteSaveFile() {
     // Nothing saved is left to protect from the live board.
     if (restore != Restore::Done)
         restore = Restore::None;
-    pendingBoard.reset();
+    pendingSections.clear();
     Log::Info("Save files deleted.");
     PlayerProgress::ResetProgress();
 }
@@ -183,7 +172,7 @@ GameSaveSystem::Source GameSaveSystem::LoadFromFiles() {
     std::string error;
     switch (ReadRecord(saveFileName, record, error)) {
         case Read::Accepted: {
-            const int itemCount = record.boardData.itemCount;
+            const int64_t itemCount = BoardItemCount(record);
             Buffer(std::move(record));
             Log::Info("Game data loaded to buffer successfully!");
             Log::Info(lumi::Format("Board items in buffer: {0}", itemCount));
@@ -290,7 +279,7 @@ bool GameSaveSystem::ValidateSaveData(const JsonValue& saveData) {
         Log::Error("Save data is null");
         return false;
     }
-    auto board = saveData.find("boardData");
+    auto board = saveData.find(BoardSaveSection::kKey);
     if (board == saveData.end() || !board->is_object()) {
         Log::Error("Board data is null");
         return false;
@@ -360,7 +349,7 @@ bool GameSaveSystem::WriteSave() {
         Log::Warning("Backup not refreshed: cannot write " + BackupFilePath());
     needsSave = false;
     Log::Info("Game saved successfully to: " + SaveFilePath());
-    Log::Info(lumi::Format("Board items saved: {0}", record.boardData.itemCount));
+    Log::Info(lumi::Format("Board items saved: {0}", BoardItemCount(record)));
     Signals::Get<GameSavedSignal>().Dispatch();
     return true;
 }

@@ -1,24 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Singleton.h"
 #include "engine/data/Json.h"
 #include "engine/routine/Routine.h"
 #include "game/storage/save/GameSaveData.h"
 
-class EffectDatabase;
-class ItemControllerBase;
+struct SaveSection;
 
 // Owns the game's save file, "game_save.json" in the data folder, and its backup, the previous
-// good main file. At start-up LoadGame reads the main file (or the backup) into a buffer and
-// applies nothing; the main window applies it with InitializeBoard once the board grid exists.
-// Any heard change marks the game dirty and the file is written once 30 s pass without another,
-// and when the application pauses or quits.
+// good main file. The file is made of sections, each owned by its feature (SaveSections): a save
+// captures every section, a restore puts every section back. At start-up LoadGame reads the main
+// file (or the backup) into a buffer and applies nothing; the main window applies it with
+// InitializeBoard once the board grid exists. Any change a section hears marks the game dirty and
+// the file is written once 30 s pass without another, and when the application pauses or quits.
 //
 // The file is never left worse than it was: every write goes to a temporary file renamed into
 // place; once the new main file is in place the old one becomes the backup, and only when it
@@ -34,7 +34,6 @@ public:
     bool saveOnApplicationQuit = true;
     std::string saveFileName = "game_save.json";
     std::string backupFileName = "game_save_backup.json";
-    EffectDatabase* effectDatabase = nullptr;  // recreates saved effects on restore
 
     // The full paths of the two files, for logs.
     std::string SaveFilePath() const;
@@ -64,27 +63,14 @@ public:
     // and the first that fails decides.
     static bool ValidateSaveData(const lumi::JsonValue& saveData);
 
-    // Capture of the live game (GameSaveCapture.cpp).
+    // The live game as a record, every section captured in file order (GameSaveCapture.cpp); a
+    // section still waiting to be put back is written as the file had it.
     GameSaveData CreateSaveData() const;
-    BoardSaveData SaveBoardData() const;
-    InventorySaveData SaveInventoryData() const;
-    PrizeQueueSaveData SavePrizeQueueData() const;
-    PlayerProgressSaveData SavePlayerProgressData() const;
-    static std::vector<EffectSaveData> SaveItemEffects(const ItemControllerBase& itemController);
 
-    // Restore onto the live game (GameSaveRestore.cpp). timePassed is the time away in whole
-    // seconds; every offline adjustment runs only when it is above 0.
-    // Applies the buffer: progress, inventory, prizes, then the board once the board view is built.
+    // Applies the buffer onto the live game (GameSaveRestore.cpp): every section in restore
+    // order (the progress, the inventory, the prizes, then the board once the board view is
+    // built), with the time away counted from the saved progress.
     void InitializeBoard();
-    void LoadPlayerProgressData(const PlayerProgressSaveData& progressData, int64_t timePassed);
-    void LoadPrizeQueueData(const PrizeQueueSaveData& prizeData);
-    // Refills the inventory from the record (GameSaveInventory.cpp).
-    void LoadInventoryData(const InventorySaveData& inventoryData);
-    void LoadBoardData(const BoardSaveData& boardData, int64_t timePassed);
-    void LoadItemEffects(ItemControllerBase& itemController,
-                         const std::vector<EffectSaveData>& effectDataList, int64_t timePassed);
-
-    static constexpr int kMaxWaitFrames = 300;
 
 protected:
     void Awake() override;
@@ -94,12 +80,14 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    friend class SectionRestore;
+
     // Where the record in the buffer stands with the live game.
     enum class Restore {
-        None,             // nothing to put back (a new player, or a restore done)
-        Buffered,         // loaded, not applied yet: the live game is not the saved one
-        WaitingForBoard,  // progress and prizes applied, the saved board not (yet) placed
-        Done,             // this run's game came from the save
+        None,      // nothing to put back (a new player, or a restore done)
+        Buffered,  // loaded, not applied yet: the live game is not the saved one
+        Applying,  // being applied: some sections (the board, until its view exists) not yet back
+        Done,      // this run's game came from the save
     };
     // Which file filled the buffer.
     enum class Source { None, Main, Backup };
@@ -127,9 +115,10 @@ private:
     // The main file's text when it reads and validates; only such a file becomes the backup.
     std::optional<std::string> ReadGoodMainFile() const;
 
-    lumi::Routine LoadBoardDataDelayed(BoardSaveData boardData, int64_t timePassed);
-    static bool IsBoardReady();
-    static int64_t TimePassedSince(const PlayerProgressSaveData& progress);
+    void RestoreSection(const SaveSection& section, const lumi::JsonValue& saved, int64_t timePassed);
+    // The section is back on the live game; once none is waiting, the restore is done.
+    void FinishSection(const std::string& key);
+    static int64_t TimePassedSince(const GameSaveData& saved);
 
     std::optional<GameSaveData> loadedSaveDataBuffer;
     float autoSaveTimer = 0;
@@ -138,7 +127,7 @@ private:
     bool isLoading = false;
     bool subscribed = false;
     Restore restore = Restore::None;
-    // The saved board while it waits for the board view: saves write it in place of the empty
-    // live board.
-    std::optional<BoardSaveData> pendingBoard;
+    // The saved sections not yet back on the live game, by key (the board while it waits for
+    // its view): saves write them in place of the live state they are replacing.
+    std::map<std::string, lumi::JsonValue> pendingSections;
 };

@@ -9,6 +9,9 @@
 
 #include "engine/data/Json.h"
 #include "engine/render/PngFile.h"
+#include "game/board/grid/BoardSaveSection.h"
+#include "game/board/progress/PlayerProgressSaveSection.h"
+#include "game/storage/prizes/PrizeQueueSaveSection.h"
 #include "game/storage/save/GameSaveData.h"
 #include "tests/support/TempDataFolder.h"
 
@@ -99,7 +102,7 @@ TEST_F(GameSceneRunTest, TheLoadingWindowIsOnScreenPartWay) {
 // The item id of every cell, column by column.
 std::vector<std::string> ItemsByCell(const GameSaveData& game) {
     std::vector<std::string> items;
-    for (const BoardSlotSaveData& slot : game.boardData.slots)
+    for (const BoardSlotSaveData& slot : game.Get<BoardSaveSection>().slots)
         items.push_back(slot.itemId);
     return items;
 }
@@ -109,9 +112,10 @@ std::vector<std::string> ItemsByCell(const GameSaveData& game) {
 TEST_F(GameSceneRunTest, PlayQuitAndStartAgainFindsTheGameAsItWasLeft) {
     ASSERT_EQ(Run("--frames 200"), 0) << log;
     const GameSaveData first = SavedGame();
-    ASSERT_EQ(first.prizeQueueData.prizes.size(), 3u);
+    ASSERT_EQ(first.Get<PrizeQueueSaveSection>().prizes.size(), 3u);
+    const BoardSaveData firstBoard = first.Get<BoardSaveSection>();
     const BoardSlotSaveData* toolbox = nullptr;
-    for (const BoardSlotSaveData& slot : first.boardData.slots)
+    for (const BoardSlotSaveData& slot : firstBoard.slots)
         toolbox = slot.itemId == "toolbox" ? &slot : toolbox;
     ASSERT_TRUE(toolbox);
 
@@ -120,18 +124,19 @@ TEST_F(GameSceneRunTest, PlayQuitAndStartAgainFindsTheGameAsItWasLeft) {
                               "\nwait 1\nquit\n");
     ASSERT_EQ(Run("--script \"" + Path("play.txt") + "\""), 0) << log;
     const GameSaveData played = SavedGame();
-    EXPECT_EQ(played.boardData.itemCount, first.boardData.itemCount + 2) << "the prize and a tool";
-    EXPECT_EQ(played.prizeQueueData.prizes.size(), 2u);
-    EXPECT_EQ(played.playerProgressData.energy, 99);
+    const int playedItems = played.Get<BoardSaveSection>().itemCount;
+    EXPECT_EQ(playedItems, firstBoard.itemCount + 2) << "the prize and a tool";
+    EXPECT_EQ(played.Get<PrizeQueueSaveSection>().prizes.size(), 2u);
+    EXPECT_EQ(played.Get<PlayerProgressSaveSection>().energy, 99);
 
     ASSERT_EQ(Run("--frames 200"), 0) << log;
-    ExpectInOrder({"Board items in buffer: " + std::to_string(played.boardData.itemCount),
-                   "[Load] Energy: 99 saved", "Restored 2 prizes", "Board is ready, loading board data..."});
+    ExpectInOrder({"Board items in buffer: " + std::to_string(playedItems), "[Load] Energy: 99 saved",
+                   "Restored 2 prizes", "Board is ready, loading board data..."});
     EXPECT_EQ(log.find("Initial board setup complete!"), std::string::npos) << "no first board again";
     const GameSaveData again = SavedGame();
     EXPECT_EQ(ItemsByCell(again), ItemsByCell(played));
-    EXPECT_EQ(again.prizeQueueData, played.prizeQueueData);
-    EXPECT_EQ(again.playerProgressData.energy, 99);
+    EXPECT_EQ(again.Get<PrizeQueueSaveSection>(), played.Get<PrizeQueueSaveSection>());
+    EXPECT_EQ(again.Get<PlayerProgressSaveSection>().energy, 99);
 }
 
 }  // namespace

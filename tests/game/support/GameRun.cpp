@@ -5,14 +5,12 @@
 #include "engine/signal/Signal.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/board/assets/DataAssets.h"
 #include "game/board/grid/BoardManager.h"
 #include "game/board/grid/BoardSceneSetup.h"
 #include "game/board/grid/BoardView.h"
 #include "game/board/items/ItemDatabase.h"
 #include "game/board/progress/PlayerProgress.h"
 #include "game/board/time/TimeManager.h"
-#include "game/effects/EffectDatabase.h"
 #include "game/scene/DevCommands.h"
 #include "game/screens/main/MainWindowController.h"
 #include "game/screens/main/MainWindowTemplate.h"
@@ -27,7 +25,6 @@ GameRun::GameRun(bool withMainWindow) {
     InventorySystem::ResetForTests();
     time = scene.CreateObject("TimeManager")->AddComponent<TimeManager>();
     saves = scene.CreateObject("GameSaveSystem")->AddComponent<GameSaveSystem>();
-    saves->effectDatabase = DataAssets::Find<EffectDatabase>("EffectDatabase");
     manager = BuildBoardManager(scene);
     if (!withMainWindow)
         return;

@@ -7,6 +7,10 @@
 #include "engine/clock/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
+#include "game/board/grid/BoardSaveSection.h"
+#include "game/board/progress/PlayerProgressSaveSection.h"
+#include "game/storage/inventory/InventorySaveSection.h"
+#include "game/storage/prizes/PrizeQueueSaveSection.h"
 #include "game/storage/save/EffectStateData.h"
 #include "game/storage/save/GameSaveData.h"
 #include "tests/engine/clock/TimeZoneGuard.h"
@@ -77,25 +81,29 @@ struct EffectStates {
 };
 
 GameSaveData FullGame(const EffectStates& states) {
-    GameSaveData game;
-    game.boardData.width = 2;
-    game.boardData.height = 2;
-    game.boardData.slots = {
+    BoardSaveData board;
+    board.width = 2;
+    board.height = 2;
+    board.slots = {
         BoardSlotSaveData(0, 0, "magic_box", states.Records()),
         BoardSlotSaveData(0, 1, ""),
         BoardSlotSaveData(1, 0, "wood_1"),
         BoardSlotSaveData(1, 1, "flower_3", {Saved("BubbleEffect", "Bubble", states.bubble)}),
     };
-    game.boardData.itemCount = 3;
-    game.inventoryData.capacity = 12;
-    game.inventoryData.itemInstances = {
+    board.itemCount = 3;
+    InventorySaveData inventory;
+    inventory.capacity = 12;
+    inventory.itemInstances = {
         {"ice_cube",
          "0f8fad5b-d9cb-469f-a165-70867728950e",
          {Saved("FrozenEffect", "Frozen", states.frozen)}},
         {"wood_1", "7c9e6679-7425-40de-944b-e07fc1f90ae7", {}},
     };
-    game.prizeQueueData.prizes = {{"coin_2", 3, "Level 4 Reward"}, {"gift_1", 1, "Welcome Gift"}};
-    game.playerProgressData = {1200, 45, 930, 4, 87, 100, 1'740'825'309, 1'740'825'200};
+    GameSaveData game;
+    game.Set<BoardSaveSection>(board);
+    game.Set<InventorySaveSection>(inventory);
+    game.Set<PrizeQueueSaveSection>({{{"coin_2", 3, "Level 4 Reward"}, {"gift_1", 1, "Welcome Gift"}}});
+    game.Set<PlayerProgressSaveSection>({1200, 45, 930, 4, 87, 100, 1'740'825'309, 1'740'825'200});
     game.saveTimestamp = lumi::LocalDateTime(2025, 3, 1, 14, 5, 9, 0, lumi::DateTimeKind::Local).ToBinary();
     return game;
 }
@@ -111,8 +119,8 @@ TEST(SaveRecordsTest, FullGameRoundTripsThroughPrettyText) {
     ASSERT_TRUE(Json::Parse(text, read, error)) << error;
     EXPECT_TRUE(read == game);
     EXPECT_EQ(Json::Dump(read, JsonStyle::Pretty), text);
-    states.ExpectReadBackFrom(read.boardData.slots[0].effects);
-    ExpectStateReadsBack(read.inventoryData.itemInstances[0].effects[0], states.frozen);
+    states.ExpectReadBackFrom(read.Get<BoardSaveSection>().slots[0].effects);
+    ExpectStateReadsBack(read.Get<InventorySaveSection>().itemInstances[0].effects[0], states.frozen);
 
     // The state record is an ordinary string member in the file, its quotes escaped.
     EXPECT_NE(text.find(R"("serializedData": "{\"turnsRemaining\":1}")"), std::string::npos) << text;
@@ -158,11 +166,6 @@ TEST(SaveRecordsTest, RecordsWriteTheirFieldsInFileOrder) {
         {"PlayerProgressSaveData", Json::Dump(PlayerProgressSaveData{1, 2, 3, 4, 5, 6, 7, 8}),
          R"({"coins":1,"gems":2,"xp":3,"level":4,"energy":5,"maxEnergy":6,"lastSaveTime":7,)"
          R"("lastEnergyUpdateTime":8})"},
-        {"GameSaveData", Json::Dump(GameSaveData{}),
-         R"({"boardData":{"slots":[],"width":0,"height":0,"itemCount":0},)"
-         R"("inventoryData":{"itemInstances":[],"capacity":10},"prizeQueueData":{"prizes":[]},)"
-         R"("playerProgressData":{"coins":0,"gems":30,"xp":0,"level":1,"energy":100,"maxEnergy":100,)"
-         R"("lastSaveTime":0,"lastEnergyUpdateTime":0},"saveVersion":"1.0","saveTimestamp":0})"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.written, c.expected) << c.record;
@@ -180,26 +183,28 @@ TEST(SaveRecordsTest, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
                             read, error))
         << error;
 
-    EXPECT_EQ(read.boardData.width, 7);
-    EXPECT_EQ(read.boardData.height, 0);
-    ASSERT_EQ(read.boardData.slots.size(), 1u);
-    const BoardSlotSaveData& slot = read.boardData.slots[0];
+    const BoardSaveData board = read.Get<BoardSaveSection>();
+    EXPECT_EQ(board.width, 7);
+    EXPECT_EQ(board.height, 0);
+    ASSERT_EQ(board.slots.size(), 1u);
+    const BoardSlotSaveData& slot = board.slots[0];
     EXPECT_EQ(slot.x, 3);
     EXPECT_EQ(slot.y, 0);
     EXPECT_FALSE(slot.hasItem) << "the flag is the file's, not recomputed";
     EXPECT_TRUE(slot.effects.empty());
 
-    EXPECT_EQ(read.inventoryData.capacity, 10);
-    const EffectSaveData& frozen = read.inventoryData.itemInstances.at(0).effects.at(0);
+    const InventorySaveData inventory = read.Get<InventorySaveSection>();
+    EXPECT_EQ(inventory.capacity, 10);
+    const EffectSaveData& frozen = inventory.itemInstances.at(0).effects.at(0);
     EXPECT_EQ(frozen.effectType, "FrozenEffect");
     EXPECT_TRUE(frozen.isActive);
     EXPECT_EQ(frozen.serializedData, "");
-    EXPECT_TRUE(read.prizeQueueData.prizes.empty());
+    EXPECT_TRUE(read.Get<PrizeQueueSaveSection>().prizes.empty());
 
     PlayerProgressSaveData expectedProgress;
     expectedProgress.coins = 12;
     expectedProgress.lastSaveTime = 99;
-    EXPECT_TRUE(read.playerProgressData == expectedProgress) << Json::Dump(read.playerProgressData);
+    EXPECT_TRUE(read.Get<PlayerProgressSaveSection>() == expectedProgress) << Json::Dump(read);
     EXPECT_EQ(expectedProgress.level, 1) << "a missing balance is a new player's";
     EXPECT_EQ(read.saveVersion, "1.0");
     EXPECT_EQ(read.saveTimestamp, 0);
@@ -228,17 +233,21 @@ TEST(SaveRecordsTest, UnreadableStateTextIsLoggedAndLeavesTheRecordAlone) {
 }
 
 TEST(SaveRecordsTest, SixtyFourBitValuesAndFloatsStayExact) {
+    PlayerProgressSaveData progress;
+    progress.lastSaveTime = std::numeric_limits<int64_t>::max();
+    progress.lastEnergyUpdateTime = std::numeric_limits<int64_t>::min();
     GameSaveData game;
-    game.playerProgressData.lastSaveTime = std::numeric_limits<int64_t>::max();
-    game.playerProgressData.lastEnergyUpdateTime = std::numeric_limits<int64_t>::min();
     game.saveTimestamp = static_cast<int64_t>(0x8000000000000000ull | 638'765'000'001'234'567ull);
     GeneratorCooldownEffectData cooldown;
     cooldown.cooldownStartTimestamp = 9'007'199'254'740'993;  // not representable as a double
     BubbleEffectData bubble;
     bubble.remainingTime = 0.1f;
-    game.boardData.slots = {BoardSlotSaveData(
+    BoardSaveData board;
+    board.slots = {BoardSlotSaveData(
         0, 0, "gen",
         {Saved("GeneratorCooldownEffect", "c", cooldown), Saved("BubbleEffect", "Bubble", bubble)})};
+    game.Set<BoardSaveSection>(board);
+    game.Set<PlayerProgressSaveSection>(progress);
 
     const std::string text = Json::Dump(game, JsonStyle::Pretty);
     EXPECT_NE(text.find("\"lastSaveTime\": 9223372036854775807"), std::string::npos);
@@ -251,8 +260,9 @@ TEST(SaveRecordsTest, SixtyFourBitValuesAndFloatsStayExact) {
     std::string error;
     ASSERT_TRUE(Json::Parse(text, read, error)) << error;
     EXPECT_TRUE(read == game);
-    ExpectStateReadsBack(read.boardData.slots[0].effects[0], cooldown);
-    ExpectStateReadsBack(read.boardData.slots[0].effects[1], bubble);
+    const BoardSaveData readBoard = read.Get<BoardSaveSection>();
+    ExpectStateReadsBack(readBoard.slots[0].effects[0], cooldown);
+    ExpectStateReadsBack(readBoard.slots[0].effects[1], bubble);
 }
 
 TEST(SaveRecordsTest, NewRecordIsStampedWithTheLocalClockInTheSixtyFourBitForm) {

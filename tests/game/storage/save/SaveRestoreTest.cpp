@@ -17,6 +17,7 @@
 #include "game/board/generators/GeneratorItemController.h"
 #include "game/board/generators/LimitedGeneratorItemController.h"
 #include "game/board/grid/BoardManager.h"
+#include "game/board/grid/BoardSaveSection.h"
 #include "game/board/grid/BoardView.h"
 #include "game/board/items/ItemData.h"
 #include "game/board/items/ItemDatabase.h"
@@ -74,7 +75,7 @@ protected:
         GameSaveData record;
         std::string error;
         EXPECT_TRUE(lumi::Json::Parse(*DataFolder::ReadText(kMain), record, error)) << error;
-        return record.boardData;
+        return record.Get<BoardSaveSection>();
     }
 
     lumi::test::TempDataFolder data;
@@ -100,7 +101,7 @@ TEST_F(SaveRestoreTest, EveryEffectKindComesBackAsItWasSaved) {
         limited->LimitedUseEffect()->SetState(2);
         run.Step(40);
         ASSERT_TRUE(run.saves->SaveGame());
-        saved = run.saves->SaveBoardData();
+        saved = run.saves->CreateSaveData().Get<BoardSaveSection>();
     }
     ASSERT_EQ(saved.itemCount, 6);
     EXPECT_EQ(Text(SavedBoard()), Text(saved)) << "the file holds what was captured";
@@ -108,7 +109,7 @@ TEST_F(SaveRestoreTest, EveryEffectKindComesBackAsItWasSaved) {
     GameRun next;
     next.Start();
     next.Step(40);
-    EXPECT_EQ(Text(next.saves->SaveBoardData()), Text(saved));
+    EXPECT_EQ(Text(next.saves->CreateSaveData().Get<BoardSaveSection>()), Text(saved));
     EXPECT_TRUE(next.ItemAt({1, 0})->HasEffect<DustCoverEffect>());
     EXPECT_EQ(next.ItemAt({2, 0})->GetEffect<FrozenEffect>()->CurrentTurns(), 2);
     EXPECT_TRUE(Cooldown(next.ItemAt({4, 0})).isOnCooldown);
@@ -289,7 +290,7 @@ TEST_F(SaveRestoreTest, ARestoreThatGaveUpOnTheBoardKeepsTheSavedBoardInTheFile)
     LogCapture log;
     boardless.Start();
     boardless.saves->InitializeBoard();
-    boardless.Step(GameSaveSystem::kMaxWaitFrames + 5);
+    boardless.Step(BoardSaveSection::kMaxWaitFrames + 5);
     ASSERT_TRUE(log.Contains(LogLevel::Error, "Timeout waiting for board to initialize"));
     PlayerProgress::AddCoins(5);
     ASSERT_TRUE(boardless.saves->SaveGame());
@@ -348,7 +349,7 @@ TEST_F(SaveWriteTest, ACrashBetweenWriteAndRenameLeavesTheLastFileWhole) {
 
     run.saves->LoadGame();
     EXPECT_TRUE(run.saves->HasBufferedSaveData());
-    EXPECT_EQ(run.saves->BufferedSaveData()->boardData.itemCount, 1);
+    EXPECT_EQ(run.saves->BufferedSaveData()->Get<BoardSaveSection>().itemCount, 1);
 }
 
 TEST_F(SaveWriteTest, TheBackupIsRefreshedOnlyFromAMainFileThatReadsAndValidates) {

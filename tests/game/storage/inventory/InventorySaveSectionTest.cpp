@@ -10,10 +10,12 @@
 #include "engine/data/Json.h"
 #include "game/board/assets/DataAssets.h"
 #include "game/board/grid/BoardManager.h"
+#include "game/board/grid/BoardSaveSection.h"
 #include "game/board/items/ItemDatabase.h"
 #include "game/board/views/ItemControllerBase.h"
 #include "game/effects/EffectConfig.h"
 #include "game/effects/frozen/FrozenEffect.h"
+#include "game/storage/inventory/InventorySaveSection.h"
 #include "game/storage/inventory/InventorySystem.h"
 #include "game/storage/save/GameSaveSystem.h"
 #include "tests/game/support/GameRun.h"
@@ -23,10 +25,10 @@ using save_test::GameRun;
 
 namespace {
 
-class GameSaveInventoryTest : public ::testing::Test {
+class InventorySaveSectionTest : public ::testing::Test {
 protected:
-    GameSaveInventoryTest() { lumi::Clock::SetFixedUtc(save_test::kStartUtc); }
-    ~GameSaveInventoryTest() override { lumi::Clock::UseSystem(); }
+    InventorySaveSectionTest() { lumi::Clock::SetFixedUtc(save_test::kStartUtc); }
+    ~InventorySaveSectionTest() override { lumi::Clock::UseSystem(); }
 
     static GameSaveData SavedFile() {
         GameSaveData record;
@@ -44,7 +46,7 @@ protected:
     lumi::test::TempDataFolder data;
 };
 
-TEST_F(GameSaveInventoryTest, StoredItemsAndTheirEffectSnapshotsSurviveARestart) {
+TEST_F(InventorySaveSectionTest, StoredItemsAndTheirEffectSnapshotsSurviveARestart) {
     std::vector<std::string> instanceIds;
     {
         GameRun run;
@@ -61,7 +63,7 @@ TEST_F(GameSaveInventoryTest, StoredItemsAndTheirEffectSnapshotsSurviveARestart)
             instanceIds.push_back(item.instanceId);
         ASSERT_TRUE(run.saves->SaveGame());
     }
-    EXPECT_EQ(SavedFile().inventoryData.itemInstances.size(), 2u);
+    EXPECT_EQ(SavedFile().Get<InventorySaveSection>().itemInstances.size(), 2u);
 
     GameRun next;
     next.Start();
@@ -77,7 +79,7 @@ TEST_F(GameSaveInventoryTest, StoredItemsAndTheirEffectSnapshotsSurviveARestart)
     EXPECT_EQ(next.ItemAt({3, 3})->GetEffect<FrozenEffect>()->CurrentTurns(), 2);
 }
 
-TEST_F(GameSaveInventoryTest, AnItemSavedWhileItShrinksIntoTheInventoryIsWrittenOnce) {
+TEST_F(InventorySaveSectionTest, AnItemSavedWhileItShrinksIntoTheInventoryIsWrittenOnce) {
     GameRun run;
     run.Start(false);
     ItemControllerBase* item = run.Spawn("screw_1", {2, 2});
@@ -88,12 +90,13 @@ TEST_F(GameSaveInventoryTest, AnItemSavedWhileItShrinksIntoTheInventoryIsWritten
     ASSERT_TRUE(run.saves->SaveGame());
 
     const GameSaveData saved = SavedFile();
-    EXPECT_EQ(saved.boardData.itemCount, 0);
-    ASSERT_EQ(saved.inventoryData.itemInstances.size(), 1u);
-    EXPECT_EQ(saved.inventoryData.itemInstances[0].itemId, "screw_1");
+    EXPECT_EQ(saved.Get<BoardSaveSection>().itemCount, 0);
+    const InventorySaveData inventory = saved.Get<InventorySaveSection>();
+    ASSERT_EQ(inventory.itemInstances.size(), 1u);
+    EXPECT_EQ(inventory.itemInstances[0].itemId, "screw_1");
 }
 
-TEST_F(GameSaveInventoryTest, ASavedInventoryOverItsCapacityKeepsItsFirstItems) {
+TEST_F(InventorySaveSectionTest, ASavedInventoryOverItsCapacityKeepsItsFirstItems) {
     GameRun run;
     InventorySystem::AddItem(ItemDatabase::GetItem("screw_9"));  // the load replaces what is there
     InventorySaveData saved;
@@ -101,7 +104,8 @@ TEST_F(GameSaveInventoryTest, ASavedInventoryOverItsCapacityKeepsItsFirstItems) 
     for (const char* id : {"screw_1", "", "screw_2", "screw_3"})
         saved.itemInstances.emplace_back(id, std::string("guid-") + id, std::vector<EffectSaveData>{});
 
-    run.saves->LoadInventoryData(saved);
+    SectionRestore restore(*run.saves, InventorySaveSection::kKey, 0);
+    InventorySaveSection::Restore(saved, restore);
 
     EXPECT_EQ(StoredIds(), (std::vector<std::string>{"screw_1", "screw_2"}));
     EXPECT_EQ(InventorySystem::GetItemInstanceAt(1)->instanceId, "guid-screw_2");

@@ -1,5 +1,5 @@
-// The off-board inventory in the save file: its stored items, each with the effect snapshots
-// taken when it was stored, and its capacity.
+#include "game/storage/inventory/InventorySaveSection.h"
+
 #include <exception>
 #include <string>
 #include <utility>
@@ -7,9 +7,8 @@
 #include "engine/core/Log.h"
 #include "game/storage/inventory/InventoryItemInstance.h"
 #include "game/storage/inventory/InventorySystem.h"
-#include "game/storage/save/GameSaveSystem.h"
 
-InventorySaveData GameSaveSystem::SaveInventoryData() const {
+InventorySaveData InventorySaveSection::Capture() {
     InventorySaveData inventory;
     inventory.capacity = InventorySystem::Capacity();
     try {
@@ -23,17 +22,15 @@ InventorySaveData GameSaveSystem::SaveInventoryData() const {
     return inventory;
 }
 
-// Stored items keep their effect snapshots as saved: their time only runs on the board. A record
-// listing more items than its capacity keeps the first ones; the rest are refused as full.
-void GameSaveSystem::LoadInventoryData(const InventorySaveData& inventoryData) {
+void InventorySaveSection::Restore(const InventorySaveData& saved, SectionRestore&) {
     try {
-        InventorySystem::SetCapacity(inventoryData.capacity);
+        InventorySystem::SetCapacity(saved.capacity);
         InventorySystem::Clear();
-        for (const InventoryItemInstanceSaveData& saved : inventoryData.itemInstances) {
-            if (saved.itemId.empty())
+        for (const InventoryItemInstanceSaveData& stored : saved.itemInstances) {
+            if (stored.itemId.empty())
                 continue;
-            InventoryItemInstance item(saved.itemId, saved.effects);
-            item.instanceId = saved.instanceId;
+            InventoryItemInstance item(stored.itemId, stored.effects);
+            item.instanceId = stored.instanceId;
             InventorySystem::AddItemInstance(std::move(item));
         }
     } catch (const std::exception& e) {

@@ -1,0 +1,95 @@
+#include "game/board/grid/BoardSaveSection.h"
+
+#include <exception>
+#include <functional>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/routine/Waits.h"
+#include "game/board/grid/BoardManager.h"
+#include "game/board/grid/BoardSlot.h"
+#include "game/board/grid/BoardView.h"
+#include "game/board/items/ItemData.h"
+#include "game/board/items/ItemDatabase.h"
+#include "game/board/views/ItemControllerBase.h"
+#include "game/storage/save/EffectStateRecords.h"
+
+using lumi::Log;
+
+namespace {
+
+bool IsBoardReady() {
+    BoardManager* manager = BoardManager::Instance();
+    return manager && manager->boardView && manager->boardView->IsInitialized();
+}
+
+// Spawns every saved item on its cell of the ready board and rebuilds its effects.
+void LoadBoardData(const BoardSaveData& boardData, int64_t timePassed) {
+    BoardManager& manager = *BoardManager::Instance();
+    for (const BoardSlotSaveData& slot : boardData.slots) {
+        if (!slot.hasItem || slot.itemId.empty())
+            continue;
+        try {
+            ItemData* item = ItemDatabase::GetItem(slot.itemId);
+            const bool onSavedBoard =
+                slot.x >= 0 && slot.x < boardData.width && slot.y >= 0 && slot.y < boardData.height;
+            if (!item || !onSavedBoard)
+                continue;
+            ItemControllerBase* view = manager.SpawnItem(item, {slot.x, slot.y});
+            if (view && !slot.effects.empty())
+                EffectStateRecords::LoadItemEffects(manager.effectDatabase, *view, slot.effects, timePassed);
+        } catch (const std::exception& e) {
+            Log::Error("Error loading item " + slot.itemId + ": " + e.what());
+        }
+    }
+}
+
+lumi::Routine LoadBoardDataDelayed(BoardSaveData boardData, int64_t timePassed, std::function<void()> done) {
+    for (int framesWaited = 0;; ++framesWaited) {
+        if (IsBoardReady()) {
+            Log::Info("Board is ready, loading board data...");
+            LoadBoardData(boardData, timePassed);
+            done();
+            BoardManager::Instance()->boardView->OnBoardDataLoadComplete();
+            co_return;
+        }
+        if (framesWaited >= BoardSaveSection::kMaxWaitFrames) {
+            // The saved board stays in the file: saves keep writing it until it is placed.
+            Log::Error("Timeout waiting for board to initialize");
+            co_return;
+        }
+        co_await lumi::NextFrame();
+    }
+}
+
+}  // namespace
+
+BoardSaveData BoardSaveSection::Capture() {
+    BoardSaveData board;
+    BoardManager* manager = BoardManager::Instance();
+    BoardView* view = manager ? manager->boardView.Get() : nullptr;
+    if (!view || !view->IsInitialized())
+        return board;
+    board.width = view->Width();
+    board.height = view->Height();
+    board.slots.reserve(static_cast<size_t>(board.width) * board.height);
+    for (int x = 0; x < board.width; ++x) {
+        for (int y = 0; y < board.height; ++y) {
+            BoardSlot* cell = view->GetSlot({x, y});
+            ItemControllerBase* item = cell ? cell->CurrentItem() : nullptr;
+            ItemData* data = item ? item->GetItemData() : nullptr;
+            if (!data || data->itemId.empty()) {
+                board.slots.emplace_back(x, y, "");
+                continue;
+            }
+            board.slots.emplace_back(x, y, data->itemId, EffectStateRecords::SaveItemEffects(*item));
+            ++board.itemCount;
+        }
+    }
+    return board;
+}
+
+// With the board view built, this places the board before it returns.
+void BoardSaveSection::Restore(const BoardSaveData& saved, SectionRestore& restore) {
+    restore.Run(LoadBoardDataDelayed(saved, restore.TimePassed(), restore.Defer()));
+}
