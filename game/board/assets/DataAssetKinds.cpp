@@ -3,6 +3,8 @@
 #include <map>
 #include <unordered_map>
 
+#include "game/scene/Features.h"
+
 namespace {
 
 struct TypeEntry {
@@ -13,23 +15,15 @@ struct TypeEntry {
 struct Registry {
     std::map<std::string, std::function<std::unique_ptr<DataAsset>()>, std::less<>> kinds;
     std::unordered_map<const void*, TypeEntry> types;
-    bool gameKindsRegistered = false;
 };
 
 Registry& TheRegistry() {
     static Registry registry;
+    Features::EnsureRegistered();
     return registry;
 }
 
 }  // namespace
-
-void DataAssetKinds::EnsureGameKinds() {
-    Registry& registry = TheRegistry();
-    if (registry.gameKindsRegistered)
-        return;
-    registry.gameKindsRegistered = true;
-    RegisterGameKinds();
-}
 
 std::unique_ptr<DataAsset> DataAssetKinds::Create(std::string_view kind) {
     const auto& kinds = TheRegistry().kinds;

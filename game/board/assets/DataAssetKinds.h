@@ -8,8 +8,9 @@
 #include "game/board/assets/DataAsset.h"
 
 // The kinds of data asset the loader can make, by the "kind" each asset names, and the C++
-// types a reference between assets may point to. Every kind of the game is registered in one
-// place, RegisterGameKinds (GameAssetKinds.cpp), before the first load.
+// types a reference between assets may point to. Each feature registers its kinds (its item
+// definitions, effect configs, ...) from its Register; the feature list has run before the
+// first kind is looked up.
 class DataAssetKinds {
 public:
     // A kind the loader makes; references may point to it by its own type.
@@ -24,9 +25,6 @@ public:
         AddType<T>(typeName);
     }
 
-    // Registers the game's kinds the first time it is called.
-    static void EnsureGameKinds();
-
     // A new asset of the kind, or none when no such kind is registered.
     static std::unique_ptr<DataAsset> Create(std::string_view kind);
 
@@ -36,8 +34,6 @@ public:
     static std::string TypeName(const void* typeKey);
 
 private:
-    static void RegisterGameKinds();
-
     template <class T>
     static void AddType(const std::string& typeName) {
         AddCaster(&kAssetTypeKey<T>, typeName,

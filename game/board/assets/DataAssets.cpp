@@ -150,7 +150,6 @@ void DataAssets::EnsureLoaded() {
     if (library.loaded)
         return;
     library.loaded = true;
-    DataAssetKinds::EnsureGameKinds();
 
     const fs::path folder = lumi::Resources::FolderPath(lumi::AssetFolder::Data);
     const std::vector<std::string> files = DataFiles(folder);

@@ -4,7 +4,6 @@
 #include "engine/core/Scene.h"
 #include "game/board/assets/DataAssets.h"
 #include "game/board/grid/BoardManager.h"
-#include "game/board/grid/BoardScriptSteps.h"
 #include "game/board/grid/BoardTemplates.h"
 #include "game/effects/EffectDatabase.h"
 
@@ -15,6 +14,5 @@ BoardManager* BuildBoardManager(lumi::Scene& scene) {
     if (!manager->effectDatabase)
         lumi::Log::Warning("[BoardManager] No EffectDatabase asset: saved effects cannot be restored");
     // The merge coin (coinReward) is set once currency items have their view.
-    BoardScriptSteps::Register();
     return manager;
 }

@@ -7,6 +7,6 @@ class Scene;
 class BoardManager;
 
 // The board's part of the game scene: the board manager object with the view template of every
-// item kind that has a view and the effect database, and the board's script steps. The board
-// view itself is part of the main window, which binds it to the manager when it opens.
+// item kind that has a view and the effect database. The board view itself is part of the main
+// window, which binds it to the manager when it opens.
 BoardManager* BuildBoardManager(lumi::Scene& scene);

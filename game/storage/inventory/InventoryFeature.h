@@ -1,6 +1,6 @@
 #pragma once
 
-// The inventory: its section of the save file.
+// The inventory: its window and its section of the save file.
 struct InventoryFeature {
     static void Register();
 };

@@ -4,121 +4,22 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/data/Json.h"
-#include "game/board/generators/LimitedGeneratorItemController.h"
 #include "game/board/views/ItemControllerBase.h"
 #include "game/effects/EffectConfig.h"
 #include "game/effects/EffectDatabase.h"
-#include "game/effects/dust/DustEffect.h"
-#include "game/effects/frozen/FrozenEffect.h"
-#include "game/effects/generator/GeneratorCooldownEffect.h"
-#include "game/effects/generator/GeneratorLimitedUseEffect.h"
-#include "game/storage/save/EffectStateData.h"
+#include "game/effects/ItemEffect.h"
+#include "game/scene/Features.h"
 
 namespace {
 
-using Outcome = EffectStateRecords::Outcome;
-
-// One effect class and its state record. Each record type below names the class (Effect), its
-// record (State) and the two steps between them.
-struct Row {
-    bool (*matches)(const ItemEffect& effect);
-    std::string (*capture)(const ItemEffect& effect);
-    Outcome (*restore)(ItemControllerBase& item, std::unique_ptr<ItemEffect> effect,
-                       const EffectSaveData& record, int64_t timePassed);
-};
-
-template <class Record>
-Row RowOf() {
-    using Effect = typename Record::Effect;
-    using State = typename Record::State;
-    return {
-        [](const ItemEffect& effect) { return dynamic_cast<const Effect*>(&effect) != nullptr; },
-        [](const ItemEffect& effect) {
-            return lumi::Json::Dump(Record::Capture(static_cast<const Effect&>(effect)));
-        },
-        [](ItemControllerBase& item, std::unique_ptr<ItemEffect> effect, const EffectSaveData& record,
-           int64_t timePassed) {
-            State state;
-            if (!record.ReadState(state))
-                return Outcome::Kept;
-            std::unique_ptr<Effect> typed(static_cast<Effect*>(effect.release()));
-            return Record::Restore(item, std::move(typed), state, timePassed);
-        },
-    };
+std::vector<EffectStateRecords::Row>& Rows() {
+    static std::vector<EffectStateRecords::Row> rows;
+    Features::EnsureRegistered();
+    return rows;
 }
 
-// A limited generator keeps the effect its view made and takes the saved uses into it.
-struct LimitedUseRecord {
-    using Effect = GeneratorLimitedUseEffect;
-    using State = GeneratorLimitedUseEffectData;
-    static State Capture(const Effect& effect) { return effect.CaptureState(); }
-    static Outcome Restore(ItemControllerBase& item, std::unique_ptr<Effect> effect, const State& state,
-                           int64_t) {
-        auto* generator = dynamic_cast<LimitedGeneratorItemController*>(&item);
-        if (!generator)
-            return Outcome::Kept;
-        if (auto* existing = item.GetEffect<GeneratorLimitedUseEffect>()) {
-            existing->SetState(state.generationsRemaining);
-        } else {
-            effect->SetState(state.generationsRemaining);
-            item.AddEffect(std::move(effect));
-        }
-        generator->SetLimitedGeneratorStateFromLoad(state.generationsRemaining);
-        return Outcome::Kept;
-    }
-};
-
-// A rest that ran out while the game was closed is over before the generator takes the effect.
-struct CooldownRecord {
-    using Effect = GeneratorCooldownEffect;
-    using State = GeneratorCooldownEffectData;
-    static State Capture(const Effect& effect) { return effect.CaptureState(); }
-    static Outcome Restore(ItemControllerBase& item, std::unique_ptr<Effect> effect, const State& state,
-                           int64_t timePassed) {
-        effect->RestoreState(state);
-        if (timePassed > 0)
-            effect->AdjustCooldownForTimePassed(timePassed);
-        item.AddEffect(std::move(effect));
-        return Outcome::Kept;
-    }
-};
-
-// Ice counts merges, not time: the turns come back as saved.
-struct FrozenRecord {
-    using Effect = FrozenEffect;
-    using State = FrozenEffectData;
-    static State Capture(const Effect& effect) { return effect.CaptureState(); }
-    static Outcome Restore(ItemControllerBase& item, std::unique_ptr<Effect> effect, const State& state,
-                           int64_t) {
-        effect->SetTurns(state.turnsRemaining);
-        item.AddEffect(std::move(effect));
-        return Outcome::Kept;
-    }
-};
-
-struct DustRecord {
-    using Effect = DustEffect;
-    using State = DustEffectData;
-    static State Capture(const Effect& effect) { return effect.CaptureState(); }
-    static Outcome Restore(ItemControllerBase& item, std::unique_ptr<Effect> effect, const State& state,
-                           int64_t) {
-        effect->RestoreState(state);
-        item.AddEffect(std::move(effect));
-        return Outcome::Kept;
-    }
-};
-
-// In the order the classes are tried: a derived class before its base.
-const Row kRows[] = {
-    RowOf<LimitedUseRecord>(),
-    RowOf<CooldownRecord>(),
-    RowOf<FrozenRecord>(),
-    RowOf<DustRecord>(),
-};
-
-const Row* RowFor(const ItemEffect& effect) {
-    for (const Row& row : kRows) {
+const EffectStateRecords::Row* RowFor(const ItemEffect& effect) {
+    for (const EffectStateRecords::Row& row : Rows()) {
         if (row.matches(effect))
             return &row;
     }
@@ -126,6 +27,10 @@ const Row* RowFor(const ItemEffect& effect) {
 }
 
 }  // namespace
+
+void EffectStateRecords::Add(Row row) {
+    Rows().push_back(row);
+}
 
 std::string EffectStateRecords::Capture(const ItemEffect& effect) {
     const Row* row = RowFor(effect);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/Json.h"
 #include "game/storage/save/EffectSaveData.h"
 
 class EffectDatabase;
@@ -13,10 +14,21 @@ class ItemEffect;
 
 // The state record of each effect class, as the save file and the inventory keep it in an
 // EffectSaveData: how an effect's state is written, and how a saved state is put back onto an
-// item together with the new effect its config made. The classes are tried in a fixed order and
-// the first one the effect is (or derives from) decides. A class without a record (a dust
-// cover) is saved with empty state text. Each new effect class with state adds its row in
-// EffectStateRecords.cpp.
+// item together with the new effect its config made. Each effect class with state adds its row
+// from its feature's Register, as a record class:
+//
+//   struct FrozenRecord : EffectStateRecord<FrozenEffect, FrozenEffectData> {
+//       static Outcome Restore(ItemControllerBase& item, std::unique_ptr<FrozenEffect> effect,
+//                              const FrozenEffectData& state, int64_t timePassed);
+//   };
+//   EffectStateRecords::Add<FrozenRecord>();
+//
+// (the state, declared with LUMI_JSON_RECORD, is what the effect's CaptureState gives, unless the
+// record class has a Capture of its own).
+//
+// The rows are tried in the order they were added and the first class the effect is (or derives
+// from) decides, so a derived class's row goes before its base's. A class without a row (a dust
+// cover) is saved with empty state text.
 class EffectStateRecords {
 public:
     // What restoring one saved effect left of its item.
@@ -24,6 +36,35 @@ public:
         Kept,         // the item stays; its next saved effects follow
         ItemRemoved,  // the effect ended the item (its view is gone); the item's records stop
     };
+
+    // One effect class and its state record, type-erased.
+    struct Row {
+        bool (*matches)(const ItemEffect& effect);
+        std::string (*capture)(const ItemEffect& effect);
+        Outcome (*restore)(ItemControllerBase& item, std::unique_ptr<ItemEffect> effect,
+                           const EffectSaveData& record, int64_t timePassed);
+    };
+
+    template <class Record>
+    static void Add() {
+        using Effect = typename Record::Effect;
+        using State = typename Record::State;
+        Add(Row{
+            [](const ItemEffect& effect) { return dynamic_cast<const Effect*>(&effect) != nullptr; },
+            [](const ItemEffect& effect) {
+                return lumi::Json::Dump(Record::Capture(static_cast<const Effect&>(effect)));
+            },
+            [](ItemControllerBase& item, std::unique_ptr<ItemEffect> effect, const EffectSaveData& record,
+               int64_t timePassed) {
+                State state;
+                if (!record.ReadState(state))
+                    return Outcome::Kept;
+                std::unique_ptr<Effect> typed(static_cast<Effect*>(effect.release()));
+                return Record::Restore(item, std::move(typed), state, timePassed);
+            },
+        });
+    }
+    static void Add(Row row);
 
     // The effect's state record as compact JSON; empty for a class without one.
     static std::string Capture(const ItemEffect& effect);
@@ -42,4 +83,14 @@ public:
     // ends its item stops the list.
     static void LoadItemEffects(EffectDatabase* database, ItemControllerBase& itemController,
                                 const std::vector<EffectSaveData>& effectDataList, int64_t timePassed);
+};
+
+// The base of a record class: names the effect class and its state record, and captures the
+// state with the effect's CaptureState.
+template <class EffectClass, class StateRecord>
+struct EffectStateRecord {
+    using Effect = EffectClass;
+    using State = StateRecord;
+    using Outcome = EffectStateRecords::Outcome;
+    static State Capture(const Effect& effect) { return effect.CaptureState(); }
 };

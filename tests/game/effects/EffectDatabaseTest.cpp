@@ -103,7 +103,6 @@ protected:
     EffectAssets() : previousRoot_(lumi::Resources::AssetsRoot()) {
         std::filesystem::create_directories(folder_.Path() / "Data");
         lumi::Resources::SetAssetsRoot(folder_.Path());
-        DataAssetKinds::EnsureGameKinds();
         DataAssetKinds::Register<GlowConfig>("GlowConfig");
         DataAssets::ResetForTests();
     }

@@ -1,0 +1,6 @@
+#pragma once
+
+// The time service: its scene object.
+struct TimeFeature {
+    static void Register();
+};

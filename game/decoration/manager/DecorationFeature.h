@@ -1,0 +1,6 @@
+#pragma once
+
+// The home's rooms: the decoration manager's scene object.
+struct DecorationFeature {
+    static void Register();
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+// The loading window of the start-up.
+struct LoadingWindowFeature {
+    static void Register();
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+// The save file: the save system's scene object (the sections belong to their features).
+struct SaveFeature {
+    static void Register();
+};
