@@ -3,10 +3,17 @@
 #include <string>
 
 #include "engine/signal/Signal.h"
+#include "game/orders/dialogue/DialogueConversation.h"
 
-class DialogueConversation;
+// How the dialogue manager tells the panel and the rest of the game where a conversation is.
 
-// The dialogue manager started a conversation that has at least one node.
-struct DialogueStartedSignal : lumi::Signal<const DialogueConversation*> {};
+// A conversation with at least one node started.
+struct DialogueStartedSignal : lumi::Signal<ConversationPtr> {};
+// The conversation ended (its state is cleared already).
+struct DialogueEndedSignal : lumi::Signal<ConversationPtr> {};
+// A node is shown (the node, its index).
+struct DialogueNodeChangedSignal : lumi::Signal<const DialogueNode*, int> {};
+// An answer was chosen (the answer, its index).
+struct DialogueChoiceSelectedSignal : lumi::Signal<const DialogueChoice*, int> {};
 // The dialogue window hid (conversation id).
 struct DialogueCompletedSignal : lumi::Signal<std::string> {};

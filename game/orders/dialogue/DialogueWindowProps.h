@@ -1,16 +1,17 @@
 #pragma once
 
-#include "engine/window/WindowProperties.h"
+#include <utility>
 
-class DialogueConversation;
+#include "engine/window/WindowProperties.h"
+#include "game/orders/dialogue/DialogueConversation.h"
 
 // What the dialogue window opens with: the conversation to play.
 class DialogueWindowProps : public lumi::WindowProperties {
 public:
-    explicit DialogueWindowProps(const DialogueConversation* conversation) : conversation_(conversation) {}
+    explicit DialogueWindowProps(ConversationPtr conversation) : _conversation(std::move(conversation)) {}
 
-    const DialogueConversation* Conversation() const { return conversation_; }
+    const ConversationPtr& Conversation() const { return _conversation; }
 
 private:
-    const DialogueConversation* conversation_;
+    ConversationPtr _conversation;
 };
