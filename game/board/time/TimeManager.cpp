@@ -126,7 +126,9 @@ void TimeManager::UpdateRealTimeClock(float deltaTime) {
     const LocalDateTime now = GetCurrentTime();
 
     OnSecondPassed.Invoke();
-    if (now.Minute() != lastMinuteCheck.Minute() || now.Hour() != lastMinuteCheck.Hour()) {
+    // Whole minutes of the civil time, so a clock moved by whole hours or days still ticks.
+    const auto minuteOf = [](const LocalDateTime& time) { return time.Ticks() / TimeSpan::TicksPerMinute; };
+    if (minuteOf(now) != minuteOf(lastMinuteCheck)) {
         lastMinuteCheck = now;
         OnMinutePassed.Invoke();
     }

@@ -59,6 +59,30 @@ TEST_F(TimeManagerClockTest, AMinuteTickFollowsTheLocalMinuteAndTheHour) {
     EXPECT_EQ(Count("day"), 0);
 }
 
+// A clock moved by a script step or by the player: one minute tick, and a day tick when the date
+// changed, however far it went.
+struct ClockJump {
+    double seconds;
+    bool newDay;
+};
+
+class TimeManagerClockJumpTest : public TimeManagerClockTest,
+                                 public ::testing::WithParamInterface<ClockJump> {};
+
+TEST_P(TimeManagerClockJumpTest, AJumpOfTheClockGivesOneMinuteTick) {
+    Clock::SetFixed(LocalDateTime(2025, 3, 1, 14, 5, 0, 0, lumi::DateTimeKind::Local));
+    time->Initialize();
+    Clock::Advance(GetParam().seconds);
+    scene.Step(1.0f);
+    EXPECT_EQ(Count("minute"), 1);
+    EXPECT_EQ(Count("day"), GetParam().newDay ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jumps, TimeManagerClockJumpTest,
+                         ::testing::Values(ClockJump{3600, false}, ClockJump{86400, true},
+                                           ClockJump{7 * 86400, true}, ClockJump{-86400, true},
+                                           ClockJump{31 * 86400 + 60, true}));
+
 TEST_F(TimeManagerClockTest, ANewLocalDayIsAnnouncedWhenTheDateChangesEitherWay) {
     Clock::SetFixed(LocalDateTime(2025, 3, 1, 23, 59, 58, 0, lumi::DateTimeKind::Local));
     time->Initialize();
