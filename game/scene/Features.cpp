@@ -14,6 +14,8 @@
 #include "game/effects/generator/GeneratorEffectsFeature.h"
 #include "game/effects/special/SpecialItemsFeature.h"
 #include "game/events/managers/EventsFeature.h"
+#include "game/orders/levelup/LevelRewardsFeature.h"
+#include "game/orders/rewards/RewardsFeature.h"
 #include "game/screens/loading/LoadingWindowFeature.h"
 #include "game/screens/main/MainWindowFeature.h"
 #include "game/screens/tooltips/TooltipsFeature.h"
@@ -40,6 +42,8 @@ void Features::EnsureRegistered() {
     EventsFeature::Register();
     UITargetsFeature::Register();
     TooltipsFeature::Register();
+    RewardsFeature::Register();
+    LevelRewardsFeature::Register();
     WindowsFeature::Register();
     AdsFeature::Register();
     BoardFeature::Register();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -37,3 +38,11 @@ struct RewardData {
     ItemData* itemData = nullptr;  // the item of an Item reward
     std::string source;            // where the reward comes from, in English
 };
+
+// The member name of a reward type ("Coins"), as log lines write it.
+inline const char* RewardTypeName(RewardData::RewardType type) {
+    static constexpr std::array<const char*, 9> kNames{
+        "Energy", "MetaDecoration", "Currency", "Item", "Coins", "Gems", "Star", "SeasonPass", "AdFree"};
+    const auto index = static_cast<size_t>(type);
+    return index < kNames.size() ? kNames[index] : "Unknown";
+}

@@ -6,6 +6,7 @@
 namespace lumi {
 class Button;
 class CanvasGroup;
+class Object;
 }  // namespace lumi
 
 class BoardManager;
@@ -31,6 +32,7 @@ public:
     lumi::Ref<OrderManager> orderManager;
     lumi::Ref<lumi::Button> homeButton;
     lumi::Ref<lumi::Button> inventoryButton;
+    lumi::Ref<lumi::Object> seasonPassButton;  // hidden until the season pass runs
     lumi::Ref<lumi::CanvasGroup> homeButtonCanvasGroup;
     lumi::Ref<lumi::CanvasGroup> inventoryButtonCanvasGroup;
     int levelToUnlockInventory = 2;

@@ -13,6 +13,8 @@
 #include "game/orders/InventoryManager.h"
 #include "game/orders/OrderManager.h"
 #include "game/orders/OrderSideTemplate.h"
+#include "game/orders/rewards/PopupRewardTarget.h"
+#include "game/orders/rewards/RewardTemplates.h"
 #include "game/scene/UiBuilders.h"
 #include "game/screens/hud/StatusBarTemplate.h"
 #include "game/screens/hud/StatusBarUI.h"
@@ -77,6 +79,7 @@ Object* BuildMainWindow(Object& parent) {
     window->inventoryButton = inventory->GetObject().GetComponent<lumi::Button>();
     window->inventoryButtonCanvasGroup = inventory->GetObject().GetComponent<lumi::CanvasGroup>();
 
+    window->seasonPassButton = &RewardTemplates::SeasonPassButton(*root)->GetObject();
     window->homeButton = AddHomeButton(*root);
     window->homeButtonCanvasGroup = window->homeButton->GetObject().GetComponent<lumi::CanvasGroup>();
     return root;
