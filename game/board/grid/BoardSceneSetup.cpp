@@ -5,6 +5,7 @@
 #include "game/board/assets/DataAssets.h"
 #include "game/board/grid/BoardManager.h"
 #include "game/board/grid/BoardTemplates.h"
+#include "game/board/items/CurrencyItemData.h"
 #include "game/effects/EffectDatabase.h"
 
 BoardManager* BuildBoardManager(lumi::Scene& scene) {
@@ -13,6 +14,6 @@ BoardManager* BuildBoardManager(lumi::Scene& scene) {
     manager->effectDatabase = DataAssets::Find<EffectDatabase>("EffectDatabase");
     if (!manager->effectDatabase)
         lumi::Log::Warning("[BoardManager] No EffectDatabase asset: saved effects cannot be restored");
-    // The merge coin (coinReward) is set once currency items have their view.
+    manager->coinReward = DataAssets::Find<CurrencyItemData>("Coin1");
     return manager;
 }

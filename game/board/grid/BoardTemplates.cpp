@@ -13,6 +13,7 @@
 #include "game/board/grid/BoardManager.h"
 #include "game/board/grid/BoardSlot.h"
 #include "game/board/grid/BoardView.h"
+#include "game/board/views/CurrencyItemController.h"
 #include "game/board/views/NormalItemController.h"
 #include "game/board/views/SpecialItemTemplates.h"
 #include "game/scene/UiBuilders.h"
@@ -56,12 +57,26 @@ Object* BoardTemplates::SelectionFrame(Object& parent) {
     return frame;
 }
 
-ItemControllerBase* BoardTemplates::PlainItem(Object& parent) {
-    Object* item = parent.CreateChild("Item");
+namespace {
+
+// The item's emoji picture and opacity group on the view's own object.
+template <class View>
+ItemControllerBase* PictureItem(Object& parent, const char* name) {
+    Object* item = parent.CreateChild(name);
     auto* image = item->AddComponent<lumi::Image>();
     image->SetPreserveAspect(true);
     item->AddComponent<lumi::CanvasGroup>();
-    return item->AddComponent<NormalItemController>();
+    return item->AddComponent<View>();
+}
+
+}  // namespace
+
+ItemControllerBase* BoardTemplates::PlainItem(Object& parent) {
+    return PictureItem<NormalItemController>(parent, "Item");
+}
+
+ItemControllerBase* BoardTemplates::CurrencyItem(Object& parent) {
+    return PictureItem<CurrencyItemController>(parent, "CurrencyItem");
 }
 
 BoardView* BoardTemplates::Board(Object& parent) {
@@ -97,5 +112,6 @@ BoardView* BoardTemplates::Board(Object& parent) {
 
 void BoardTemplates::AssignItemTemplates(BoardManager& manager) {
     manager.itemPrefab = &PlainItem;
+    manager.currencyPrefab = &CurrencyItem;
     SpecialItemTemplates::Assign(manager);
 }

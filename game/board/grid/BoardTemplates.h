@@ -19,6 +19,8 @@ public:
     static lumi::Object* SelectionFrame(lumi::Object& parent);
     // A plain item: its emoji picture and opacity group on the view's own object.
     static ItemControllerBase* PlainItem(lumi::Object& parent);
+    // A coin, gem or energy piece: the same picture, collected by a second tap.
+    static ItemControllerBase* CurrencyItem(lumi::Object& parent);
 
     // The board panel and its grid under the parent (a full-screen window), with the cell and
     // frame templates and the checker colours set; the grid is built by BoardView::Initialize.

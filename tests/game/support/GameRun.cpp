@@ -11,9 +11,12 @@
 #include "game/board/items/ItemDatabase.h"
 #include "game/board/progress/PlayerProgress.h"
 #include "game/board/time/TimeManager.h"
+#include "game/orders/OrderDatabase.h"
+#include "game/orders/rewards/RewardTemplates.h"
 #include "game/scene/DevCommands.h"
 #include "game/screens/main/MainWindowController.h"
 #include "game/screens/main/MainWindowTemplate.h"
+#include "game/screens/ui/UITargetRegistry.h"
 #include "game/storage/inventory/InventorySystem.h"
 #include "game/storage/prizes/PrizeQueue.h"
 #include "game/storage/save/GameSaveSystem.h"
@@ -23,8 +26,11 @@ namespace save_test {
 GameRun::GameRun(bool withMainWindow) {
     PlayerProgress::ResetForTests();
     InventorySystem::ResetForTests();
+    OrderDatabase::ResetForTests();
     time = scene.CreateObject("TimeManager")->AddComponent<TimeManager>();
     saves = scene.CreateObject("GameSaveSystem")->AddComponent<GameSaveSystem>();
+    scene.CreateObject("UITargetRegistry")->AddComponent<UITargetRegistry>();
+    rewards = BuildRewardManager(scene);
     manager = BuildBoardManager(scene);
     if (!withMainWindow)
         return;
@@ -41,6 +47,7 @@ GameRun::~GameRun() {
     lumi::Signals::ClearAll();
     PlayerProgress::ResetForTests();
     InventorySystem::ResetForTests();
+    OrderDatabase::ResetForTests();
 }
 
 void GameRun::Start(bool firstBoard) {

@@ -12,6 +12,7 @@ class GameSaveSystem;
 class ItemControllerBase;
 class MainWindowController;
 class PrizeQueue;
+class RewardManager;
 class TimeManager;
 
 namespace save_test {
@@ -20,9 +21,10 @@ namespace save_test {
 constexpr int64_t kStartUtc = 1740826800;
 
 // One run of the game's board side, built as the game builds it and with the game's content:
-// the time service, the save system, the board manager and the main window (board, status bar,
-// prize stack, inventory and home buttons). Runs made one after another in one data folder are
-// the game quit and started again: each starts with the stores as a new process has them.
+// the time service, the save system, the UI targets, the reward manager, the board manager and
+// the main window (board, status bar, order side, prize stack, inventory and home buttons). Runs
+// made one after another in one data folder are the game quit and started again: each starts with
+// the stores as a new process has them.
 class GameRun {
 public:
     // Without the main window the board never appears.
@@ -50,6 +52,7 @@ public:
     MainWindowController* window = nullptr;
     BoardView* view = nullptr;
     PrizeQueue* prizes = nullptr;
+    RewardManager* rewards = nullptr;
 };
 
 }  // namespace save_test
