@@ -12,6 +12,7 @@
 #include "game/effects/dust/DustFeature.h"
 #include "game/effects/frozen/FrozenFeature.h"
 #include "game/effects/generator/GeneratorEffectsFeature.h"
+#include "game/effects/particles/ParticlesFeature.h"
 #include "game/effects/special/SpecialItemsFeature.h"
 #include "game/events/managers/EventsFeature.h"
 #include "game/orders/levelup/LevelRewardsFeature.h"
@@ -53,6 +54,7 @@ void Features::EnsureRegistered() {
     ItemsFeature::Register();
     FirstBoardFeature::Register();
     EffectsFeature::Register();
+    ParticlesFeature::Register();
     GeneratorEffectsFeature::Register();
     FrozenFeature::Register();
     DustFeature::Register();
