@@ -9,6 +9,7 @@
 #include "game/board/time/TimeFeature.h"
 #include "game/decoration/manager/DecorationFeature.h"
 #include "game/effects/EffectsFeature.h"
+#include "game/effects/bubble/BubbleFeature.h"
 #include "game/effects/dust/DustFeature.h"
 #include "game/effects/frozen/FrozenFeature.h"
 #include "game/effects/generator/GeneratorEffectsFeature.h"
@@ -58,6 +59,7 @@ void Features::EnsureRegistered() {
     GeneratorEffectsFeature::Register();
     FrozenFeature::Register();
     DustFeature::Register();
+    BubbleFeature::Register();
     SpecialItemsFeature::Register();
     MainWindowFeature::Register();
     LoadingWindowFeature::Register();

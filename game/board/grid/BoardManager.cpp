@@ -20,6 +20,7 @@
 #include "game/board/items/ObstacleItemData.h"
 #include "game/board/progress/PlayerProgress.h"
 #include "game/board/views/ItemControllerBase.h"
+#include "game/effects/bubble/OrderAwareBubbleSystem.h"
 #include "game/effects/special/GarbageItemData.h"
 #include "game/effects/special/HomeItemData.h"
 #include "game/effects/special/MarketItemData.h"
@@ -29,6 +30,9 @@
 
 using lumi::Log;
 using lumi::Signals;
+
+BoardManager::BoardManager() = default;
+BoardManager::~BoardManager() = default;
 
 void BoardManager::Awake() {
     if (!ClaimInstance())

@@ -14,6 +14,8 @@
 
 class BoardSlot;
 class BoardView;
+class BubbleEffectConfig;
+class BubbleSystemSettings;
 class CurrencyItemData;
 class EffectDatabase;
 struct EffectSaveData;
@@ -21,6 +23,7 @@ class ItemControllerBase;
 class ItemEffect;
 class ItemData;
 struct Order;
+class OrderAwareBubbleSystem;
 
 // The one controller of what the board holds. Every item that appears on the board is made here,
 // in the view kind its definition asks for; every item that leaves it is removed here; selection,
@@ -59,9 +62,13 @@ public:
     ItemViewTemplate homePrefab;
     ItemViewTemplate obstaclePrefab;
     EffectDatabase* effectDatabase = nullptr;
-    CurrencyItemData* coinReward = nullptr;  // what a merge may drop
-    float mergeDelay = 0.1f;                 // pause between the merge-out and the result
-    GridPos deselectPosition;                // sent with a deselection
+    const BubbleSystemSettings* _bubbleSettings = nullptr;  // the bubble spawner's; none: no bubbles
+    CurrencyItemData* coinReward = nullptr;                 // what a merge may drop
+    float mergeDelay = 0.1f;                                // pause between the merge-out and the result
+    GridPos deselectPosition;                               // sent with a deselection
+
+    BoardManager();
+    ~BoardManager() override;
 
     int BoardWidth() const;
     int BoardHeight() const;
@@ -90,6 +97,13 @@ public:
     bool TryMergeItems(GridPos a, GridPos b);
     void CheckAndSpawnMergeReward(ItemData* result);
     void SpawnCoinReward(CurrencyItemData* coin);
+    // The database's config named "Bubble", or the board's own default (15 gems to pop).
+    const BubbleEffectConfig& GetBubbleEffectConfig() const;
+    // Spawns the item in a random empty cell, wrapped in a bubble; nothing on a full board.
+    void SpawnBubbleItemReward(ItemData* item, const BubbleEffectConfig& config);
+    void ApplyBubbleEffectToItem(ItemControllerBase* item, const BubbleEffectConfig& config);
+    // The spawner that decides the bubbles, made from the settings on first use.
+    OrderAwareBubbleSystem& BubbleSystem();
 
     // The off-board inventory (BoardManagerInventory.cpp).
     // Takes an item that went into the inventory off the board at once; its view shrinks out.
@@ -133,6 +147,7 @@ private:
     void OfferBubbleReward(ItemData* result);
 
     lumi::Ref<BoardSlot> selectedSlot;
+    std::unique_ptr<OrderAwareBubbleSystem> _bubbleSystem;
     const lumi::Vec2 vectorOne{1, 1};
     const lumi::Vec2 vectorZero{0, 0};
 };

@@ -1,5 +1,5 @@
 // The merge of two board items: the routine that shrinks both away and puts the result in the
-// target cell, and the reward roll that follows.
+// target cell, and the reward roll that follows: a coin, or else a bubbled bonus item.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -20,7 +20,11 @@
 #include "game/board/items/CurrencyItemData.h"
 #include "game/board/items/ItemData.h"
 #include "game/board/views/ItemControllerBase.h"
+#include "game/effects/EffectDatabase.h"
 #include "game/effects/ItemEffect.h"
+#include "game/effects/bubble/BubbleEffect.h"
+#include "game/effects/bubble/BubbleEffectConfig.h"
+#include "game/effects/bubble/OrderAwareBubbleSystem.h"
 #include "game/effects/dust/DustCoverManager.h"
 
 using lumi::Log;
@@ -124,9 +128,42 @@ void BoardManager::CheckAndSpawnMergeReward(ItemData* result) {
     OfferBubbleReward(result);
 }
 
-void BoardManager::OfferBubbleReward(ItemData* /*result*/) {
-    // The order-aware bubble spawner takes every merge that gave no coin; it comes with bubbles,
-    // and until then such a merge offers nothing.
+void BoardManager::OfferBubbleReward(ItemData* result) {
+    if (ItemData* bonus = BubbleSystem().EvaluateMerge(result))
+        SpawnBubbleItemReward(bonus, GetBubbleEffectConfig());
+}
+
+OrderAwareBubbleSystem& BoardManager::BubbleSystem() {
+    if (!_bubbleSystem)
+        _bubbleSystem = std::make_unique<OrderAwareBubbleSystem>(_bubbleSettings);
+    return *_bubbleSystem;
+}
+
+const BubbleEffectConfig& BoardManager::GetBubbleEffectConfig() const {
+    if (auto* config =
+            effectDatabase ? effectDatabase->GetEffect<BubbleEffectConfig>(BubbleEffect::kName) : nullptr)
+        return *config;
+    Log::Warning("BubbleEffectConfig not found in EffectDatabase, using default settings");
+    return BubbleEffectConfig::Default();
+}
+
+void BoardManager::SpawnBubbleItemReward(ItemData* item, const BubbleEffectConfig& config) {
+    const std::optional<GridPos> position = RandomEmptyPosition();
+    if (!position) {
+        Log::Info("No empty slots available for bubble item reward");
+        return;
+    }
+    if (ItemControllerBase* view = SpawnItem(item, *position)) {
+        ApplyBubbleEffectToItem(view, config);
+        Log::Info("Spawned bubbled " + item->itemName + " at position " + position->ToString());
+    }
+}
+
+void BoardManager::ApplyBubbleEffectToItem(ItemControllerBase* item, const BubbleEffectConfig& config) {
+    if (!item)
+        return;
+    item->AddEffect(config.CreateEffectInstance());
+    Log::Info("Applied bubble effect to " + item->GetItemData()->itemName);
 }
 
 void BoardManager::SpawnCoinReward(CurrencyItemData* coin) {

@@ -7,6 +7,7 @@
 #include "game/board/grid/BoardTemplates.h"
 #include "game/board/items/CurrencyItemData.h"
 #include "game/effects/EffectDatabase.h"
+#include "game/effects/bubble/BubbleSystemSettings.h"
 
 BoardManager* BuildBoardManager(lumi::Scene& scene) {
     auto* manager = scene.CreateObject("BoardManager")->AddComponent<BoardManager>();
@@ -15,5 +16,6 @@ BoardManager* BuildBoardManager(lumi::Scene& scene) {
     if (!manager->effectDatabase)
         lumi::Log::Warning("[BoardManager] No EffectDatabase asset: saved effects cannot be restored");
     manager->coinReward = DataAssets::Find<CurrencyItemData>("Coin1");
+    manager->_bubbleSettings = DataAssets::Find<BubbleSystemSettings>("BubbleSettings");
     return manager;
 }
