@@ -2,16 +2,18 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/progress/PlayerProgress.h"
+#include "game/orders/rewards/RewardManager.h"
 #include "game/screens/ui/UITargetRegistry.h"
 
 namespace {
 
-// Credits what the reward manager would credit on arrival.
+// Without a reward manager: what its ApplyReward would credit on arrival.
 void Credit(const RewardData& reward) {
     if (reward.isSpend)
         return;
@@ -32,8 +34,19 @@ void Credit(const RewardData& reward) {
 
 }  // namespace
 
-void EffectRewards::FlyIn(Rewards rewards, std::vector<lumi::Vec2> /*screenPoints*/, lumi::Object* /*canvas*/,
+void EffectRewards::FlyIn(Rewards rewards, std::vector<lumi::Vec2> screenPoints, lumi::Object* canvas,
                           std::function<void()> onDone) {
+    if (RewardManager* manager = RewardManager::Instance(); manager && canvas && !rewards.empty()) {
+        lumi::Ref<RewardManager> flying(manager);
+        manager->ShowRewardsBeforeContinue(std::move(rewards), std::move(screenPoints), canvas,
+                                           [flying, onDone = std::move(onDone)] {
+                                               if (flying)
+                                                   flying->StartRewardAnimations(onDone);
+                                               else if (onDone)
+                                                   onDone();
+                                           });
+        return;
+    }
     for (const std::shared_ptr<RewardData>& reward : rewards) {
         if (reward)
             Credit(*reward);
