@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "game/orders/InventoryManager.h"
+#include "game/orders/OrderCompletion.h"
 #include "game/orders/OrderManager.h"
 
 namespace {
@@ -20,5 +21,7 @@ OrderManager* OrderSideTemplate::Build(lumi::Object& window) {
     orders->Rect().SetOffsetMin(kOffsetMin);
     orders->Rect().SetOffsetMax(kOffsetMax);
     orders->AddComponent<InventoryManager>();
-    return orders->AddComponent<OrderManager>();
+    auto* manager = orders->AddComponent<OrderManager>();
+    orders->AddComponent<OrderCompletion>()->orderManager = manager;
+    return manager;
 }

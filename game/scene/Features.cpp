@@ -16,6 +16,7 @@
 #include "game/effects/particles/ParticlesFeature.h"
 #include "game/effects/special/SpecialItemsFeature.h"
 #include "game/events/managers/EventsFeature.h"
+#include "game/orders/OrdersFeature.h"
 #include "game/orders/levelup/LevelRewardsFeature.h"
 #include "game/orders/rewards/RewardsFeature.h"
 #include "game/screens/loading/LoadingWindowFeature.h"
@@ -46,6 +47,7 @@ void Features::EnsureRegistered() {
     TooltipsFeature::Register();
     RewardsFeature::Register();
     LevelRewardsFeature::Register();
+    OrdersFeature::Register();
     WindowsFeature::Register();
     AdsFeature::Register();
     BoardFeature::Register();

@@ -2,11 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/app/ScriptCommands.h"
 #include "engine/core/Math.h"
 #include "game/board/grid/BoardManager.h"
 #include "game/board/grid/BoardView.h"
+#include "game/board/items/ItemData.h"
+#include "game/board/views/ItemControllerBase.h"
 
 namespace {
 
@@ -64,9 +67,67 @@ bool DragCell(ScriptContext& context, const ScriptLine& line) {
     return PlayOnScreen(context, line, "drag", 2);
 }
 
+// The board's items of that id, column by column.
+std::vector<ItemControllerBase*> ItemsOf(const std::string& itemId) {
+    std::vector<ItemControllerBase*> items;
+    if (BoardManager* board = BoardManager::Instance()) {
+        for (ItemControllerBase* item : board->GetAllItems()) {
+            if (item->GetItemData() && item->GetItemData()->itemId == itemId)
+                items.push_back(item);
+        }
+    }
+    return items;
+}
+
+// Plays a cell step on the cells of the items, as if the line had named them.
+bool PlayOnItems(ScriptContext& context, const ScriptLine& line, const char* step,
+                 const std::vector<ItemControllerBase*>& items) {
+    ScriptLine cells = line;
+    cells.command = step;
+    cells.args.clear();
+    for (const ItemControllerBase* item : items) {
+        cells.args.push_back(std::to_string(item->GetBoardPosition().x));
+        cells.args.push_back(std::to_string(item->GetBoardPosition().y));
+    }
+    const lumi::ScriptCommand* command = lumi::ScriptCommands::Find(step);
+    return command && command->handler(context, cells);
+}
+
+bool TapItem(ScriptContext& context, const ScriptLine& line) {
+    if (line.args.size() != 1)
+        return false;
+    const std::vector<ItemControllerBase*> items = ItemsOf(line.args[0]);
+    if (items.empty()) {
+        context.Error("no " + line.args[0] + " on the board; skipped");
+        return true;
+    }
+    return PlayOnItems(context, line, "tap-cell", {items.front()});
+}
+
+// The first item of the id dragged onto the first other one it merges with, two items free of
+// effects first (a merge that makes the next item), else any pair that merges.
+bool MergeItem(ScriptContext& context, const ScriptLine& line) {
+    if (line.args.size() != 1)
+        return false;
+    const std::vector<ItemControllerBase*> items = ItemsOf(line.args[0]);
+    for (bool freeOnly : {true, false}) {
+        for (ItemControllerBase* dragged : items) {
+            for (ItemControllerBase* target : items) {
+                const bool free = !dragged->HasEffects() && !target->HasEffects();
+                if ((free || !freeOnly) && dragged->CanMergeWith(*target))
+                    return PlayOnItems(context, line, "drag-cell", {dragged, target});
+            }
+        }
+    }
+    context.Error("no two " + line.args[0] + " on the board merge; skipped");
+    return true;
+}
+
 }  // namespace
 
 void BoardScriptSteps::Register() {
     lumi::ScriptCommands::Register("tap-cell", "tap-cell X Y", TapCell);
     lumi::ScriptCommands::Register("drag-cell", "drag-cell X1 Y1 X2 Y2 [FRAMES]", DragCell);
+    lumi::ScriptCommands::Register("tap-item", "tap-item ITEM_ID", TapItem);
+    lumi::ScriptCommands::Register("merge-item", "merge-item ITEM_ID", MergeItem);
 }

@@ -64,6 +64,7 @@ lumi::Routine RewardManager::SpawnClaimRewards(Rewards rewards, Vec2 point, Ref<
     const std::shared_ptr<RewardCountdown> countdown =
         RewardCountdown::Start(total, std::move(onAllComplete));
     const Ref<RewardManager> self(this);
+    Ref<ClaimRewardAnimator> firstValued;
     for (int i = 0; i < total; ++i) {
         // Side by side, centred on the point.
         const Vec2 position{
@@ -71,6 +72,12 @@ lumi::Routine RewardManager::SpawnClaimRewards(Rewards rewards, Vec2 point, Ref<
         if (ClaimRewardAnimator* pop = CreateClaimRewardAtPosition(rewards[i], position, parent.Get())) {
             const Ref<ClaimRewardAnimator> listed(pop);
             _activeClaimRewards.push_back(listed);
+            // Pops that only show stay behind the pops that carry a value, so their amounts show.
+            const bool spend = rewards[i] && rewards[i]->isSpend;
+            if (spend && firstValued && firstValued->GetObject().Parent() == pop->GetObject().Parent())
+                pop->GetObject().SetSiblingIndex(firstValued->GetObject().SiblingIndex());
+            else if (!spend && !firstValued)
+                firstValued = listed;
             RewardCountdown::Ends ends = RewardCountdown::EndsOf(countdown, [self, listed] {
                 if (self)
                     std::erase(self->_activeClaimRewards, listed);

@@ -44,9 +44,8 @@ IconParts BuildIcon(Object& parent, const std::string& name, float size) {
     Object* badge =
         AddChild(*root, "Amount", {1, 0}, {size * 0.1f, -size * 0.05f}, {size * 0.8f, size * 0.42f});
     AddImage(*badge, "button:pill", kBadgeColor);
-    Object* label = badge->CreateChild("Label");
-    label->Rect().Stretch();
-    auto* amount = AddText(*label, static_cast<int>(size * 0.3f), kAmountColor);
+    // Drawn over the pill and hidden with it.
+    auto* amount = AddText(*badge, static_cast<int>(size * 0.3f), kAmountColor);
     auto* group = root->AddComponent<lumi::CanvasGroup>();
     group->SetBlocksRaycasts(false);
     group->SetInteractable(false);

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -137,6 +138,25 @@ TEST_F(GameSceneRunTest, PlayQuitAndStartAgainFindsTheGameAsItWasLeft) {
     EXPECT_EQ(ItemsByCell(again), ItemsByCell(played));
     EXPECT_EQ(again.Get<PrizeQueueSaveSection>(), played.Get<PrizeQueueSaveSection>());
     EXPECT_EQ(again.Get<PlayerProgressSaveSection>().energy, 99);
+}
+
+// The first start copies the shipped order files into the data folder and draws three orders;
+// the next start reads the copies.
+TEST_F(GameSceneRunTest, TheFirstStartCopiesTheOrderFilesAndTheNextReadsTheCopies) {
+    ASSERT_EQ(Run("--frames 200"), 0) << log;
+    ExpectInOrder({"Loading order files from StreamingAssets and copying to writable location",
+                   "Copied Level20.json to writable location", " total orders across 20 levels",
+                   "Refreshed orders for level 1: 3 active orders"});
+    int copies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Path("data/Orders")))
+        copies += entry.path().extension() == ".json" ? 1 : 0;
+    EXPECT_EQ(copies, 20);
+
+    ASSERT_EQ(Run("--frames 200"), 0) << log;
+    ExpectInOrder({"Loading order files from writable location",
+                   "Loading order file from writable location: Level01", " total orders across 20 levels",
+                   "Refreshed orders for level 1: 3 active orders"});
+    EXPECT_EQ(log.find("Copied Level01.json"), std::string::npos);
 }
 
 }  // namespace

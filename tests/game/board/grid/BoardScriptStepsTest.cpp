@@ -2,32 +2,18 @@
 
 #include <string>
 
-#include "engine/app/ScriptHost.h"
-#include "engine/app/ScriptLine.h"
-#include "engine/app/ScriptPlayer.h"
 #include "game/board/grid/BoardScriptSteps.h"
 #include "tests/game/support/BoardFixture.h"
+#include "tests/game/support/ScriptPlay.h"
 
 namespace {
-
-class NoHost : public lumi::ScriptHost {
-public:
-    void Screenshot(const std::string&) override {}
-    void Quit() override {}
-    void SetPaused(bool) override {}
-};
 
 class BoardScript : public board_test::BoardFixture {
 protected:
     BoardScript() { BoardScriptSteps::Register(); }
     void Play(const char* text) {
-        lumi::ScriptPlayer player(lumi::ParseScript(text));
-        NoHost host;
-        for (int frame = 0; frame < 600 && !player.Finished(); ++frame) {
-            player.Tick(scene, host, board_test::kFrame);
-            Step();
-        }
-        ASSERT_TRUE(player.Finished());
+        ASSERT_TRUE(script_test::PlayScript(
+            scene, text, board_test::kFrame, [this] { Step(); }, 600));
     }
 };
 
@@ -47,6 +33,21 @@ TEST_F(BoardScript, ACellOffTheBoardIsSkippedWithAnError) {
     EXPECT_TRUE(capture.Contains(lumi::LogLevel::Error, "no board cell at (7, 0)"));
     EXPECT_TRUE(capture.Contains("drag-cell X1 Y1 X2 Y2 [FRAMES]"));
     EXPECT_TRUE(capture.Contains("tap-cell X Y"));
+}
+
+TEST_F(BoardScript, ItemsAreFoundByTheirIdWhereverTheyLie) {
+    Spawn(a1, {5, 1});
+    Spawn(a1, {2, 7});
+    Spawn(a3, {4, 4});
+    Play("merge-item a_1\nwait 0.6\ntap-item a_3");
+    EXPECT_EQ(manager->GetItem({5, 1})->GetItemData(), &a2) << "the first in column order is dragged";
+    EXPECT_TRUE(manager->IsPositionEmpty({2, 7}));
+    EXPECT_EQ(manager->SelectedSlot(), manager->GetSlot({4, 4}));
+
+    lumi::LogCapture capture;
+    Play("merge-item a_3\ntap-item b_1");
+    EXPECT_TRUE(capture.Contains(lumi::LogLevel::Error, "no two a_3 on the board merge"));
+    EXPECT_TRUE(capture.Contains(lumi::LogLevel::Error, "no b_1 on the board"));
 }
 
 }  // namespace

@@ -1,0 +1,197 @@
+#include "game/orders/OrderCompletion.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/clock/Random.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/routine/DelayedCalls.h"
+#include "engine/routine/Waits.h"
+#include "engine/ui/Canvas.h"
+#include "game/board/audio/AudioManager.h"
+#include "game/board/progress/PlayerProgress.h"
+#include "game/orders/InventoryManager.h"
+#include "game/orders/Order.h"
+#include "game/orders/OrderCompletionLock.h"
+#include "game/orders/OrderManager.h"
+#include "game/orders/rewards/RewardData.h"
+#include "game/orders/rewards/RewardManager.h"
+#include "game/screens/ui/UITargetRegistry.h"
+
+using lumi::Log;
+using lumi::Vec2;
+
+namespace {
+
+// The lock and the completing order, held for as long as the sequence runs: released however it
+// ends, also when the routine is stopped.
+class CompletionHold {
+public:
+    explicit CompletionHold(std::shared_ptr<Order>& completing) : completing_(completing) {}
+    ~CompletionHold() {
+        completing_.reset();
+        OrderCompletionLock::SetCompleting(false);
+    }
+    CompletionHold(const CompletionHold&) = delete;
+    CompletionHold& operator=(const CompletionHold&) = delete;
+
+private:
+    std::shared_ptr<Order>& completing_;
+};
+
+}  // namespace
+
+bool OrderCompletion::TryCompleteOrder(const std::shared_ptr<Order>& order, Vec2 coinStartPoint,
+                                       Finished onFinished) {
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->PlaySFX(AudioID::ButtonClick);
+    if (!order || order->isCompleted || completing_)
+        return false;
+    if (OrderCompletionLock::IsAnyOrderCompleting()) {
+        Log::Warning("Another order is already completing! Please wait.");
+        return false;
+    }
+    const InventoryManager* counts = InventoryManager::Instance();
+    if (!counts || !counts->CanCompleteOrder(*order)) {
+        Log::Error("Cannot complete order " + order->orderId + " - validation failed!");
+        return false;
+    }
+    completing_ = order;
+    OrderCompletionLock::SetCompleting(true);
+    StartRoutine(CompletionSequence(order, coinStartPoint, std::move(onFinished)));
+    return true;
+}
+
+lumi::Routine OrderCompletion::CompletionSequence(std::shared_ptr<Order> order, Vec2 coinStartPoint,
+                                                  Finished onFinished) {
+    const CompletionHold hold(completing_);
+    const lumi::Ref<OrderManager> manager = FindOrderManager();
+    if (manager && !manager->RemoveOrderItemsFromBoard(*order)) {
+        Log::Error("Failed to remove items from board!");
+        if (onFinished)
+            onFinished(false);
+        co_return;
+    }
+    co_await lumi::WaitForSeconds(0.3f);
+    if (InventoryManager* counts = InventoryManager::Instance())
+        counts->RefreshInventory();
+
+    auto coinsDone = std::make_shared<bool>(false);
+    AnimateOrderReward(*order, coinStartPoint, [coinsDone] { *coinsDone = true; });
+    // Captured by reference: the frame outlives the wait.
+    co_await lumi::WaitUntil([&] { return *coinsDone; });
+    auto starsDone = std::make_shared<bool>(false);
+    AnimateSeasonPassStars(coinStartPoint, [starsDone] { *starsDone = true; });
+    co_await lumi::WaitUntil([&] { return *starsDone; });
+
+    if (manager && !manager->CompleteOrderStateOnly(order->orderId))
+        Log::Error("Failed to complete order state for " + order->orderId);
+    if (onFinished)
+        onFinished(true);
+}
+
+std::vector<int> OrderCompletion::CoinShares(int reward, int maxIcons) {
+    const int icons = std::min(maxIcons, reward);
+    if (icons <= 0)
+        return {};
+    const int share = reward / icons;
+    std::vector<int> shares(icons, share);
+    shares.back() = reward - share * (icons - 1);
+    return shares;
+}
+
+void OrderCompletion::AnimateOrderReward(const Order& order, Vec2 startPoint,
+                                         std::function<void()> onComplete) {
+    RewardManager* rewards = RewardManager::Instance();
+    const std::vector<int> shares = CoinShares(order.reward, maxCoinsToAnimate);
+    lumi::Canvas* canvas = GetObject().GetComponentInParent<lumi::Canvas>();
+    if (!rewards || !canvas || shares.empty()) {
+        if (!rewards)
+            Log::Warning("RewardManager not found! Completing order without animation.");
+        // The order pays its coins all the same.
+        if (order.reward > 0)
+            PlayerProgress::AddCoins(order.reward);
+        onComplete();
+        return;
+    }
+    lumi::Object* counter = nullptr;
+    if (UITargetRegistry* targets = UITargetRegistry::Instance())
+        counter = targets->GetTarget("Coin");
+    RewardManager::Rewards icons;
+    for (int share : shares) {
+        auto coin = std::make_shared<RewardData>();
+        coin->type = RewardData::RewardType::Coins;
+        coin->amount = share;
+        coin->description = "Order coin";
+        coin->targetUI = counter;
+        coin->icon = rewards->GetRewardIcon(RewardData::RewardType::Coins);
+        coin->source = "Order Completion";
+        coin->scale = coinScale;
+        icons.push_back(std::move(coin));
+    }
+    std::vector<Vec2> positions = SpawnPositions(startPoint, coinSpawnRadius, icons.size());
+    rewards->ShowRewardsBeforeContinue(std::move(icons), std::move(positions), &canvas->GetObject(),
+                                       [onComplete = std::move(onComplete)] {
+                                           if (RewardManager* flights = RewardManager::Instance())
+                                               flights->StartRewardAnimations(onComplete);
+                                           else
+                                               onComplete();
+                                       });
+}
+
+void OrderCompletion::AnimateSeasonPassStars(Vec2 startPoint, std::function<void()> onComplete) {
+    if (PlayerProgress::CurrentLevel() <= 2) {
+        onComplete();
+        return;
+    }
+    OrderManager* manager = FindOrderManager();
+    if (!manager || !manager->IsSeasonPassActive()) {
+        Log::Info("[OrderWidget] Season Pass not active, skipping star animation");
+        onComplete();
+        return;
+    }
+    // The stars themselves are added by the order manager; these icons only show them.
+    const int stars = std::min(maxStarsToAnimate, manager->GetStarsPerOrder());
+    RewardManager* rewards = RewardManager::Instance();
+    lumi::Canvas* canvas = GetObject().GetComponentInParent<lumi::Canvas>();
+    if (stars <= 0 || !rewards || !canvas) {
+        onComplete();
+        return;
+    }
+    RewardManager::Rewards icons;
+    for (int i = 0; i < stars; ++i) {
+        auto star = std::make_shared<RewardData>();
+        star->type = RewardData::RewardType::Star;
+        star->amount = 1;
+        star->description = "Season Pass Star";
+        star->source = "Order Completion";
+        star->scale = starScale;
+        star->icon = rewards->GetRewardIcon(RewardData::RewardType::Star);
+        icons.push_back(std::move(star));
+    }
+    const lumi::Ref<lumi::Object> parent(&canvas->GetObject());
+    std::vector<Vec2> positions = SpawnPositions(startPoint, starSpawnRadius, stars);
+    lumi::DelayedCalls::After(
+        starAnimationDelay, [icons, positions, parent, onComplete = std::move(onComplete)] {
+            RewardManager* flights = RewardManager::Instance();
+            if (flights && parent)
+                flights->ShowAndAnimateRewardsWithPopup(icons, positions, parent.Get(), onComplete);
+            else
+                onComplete();
+        });
+}
+
+std::vector<Vec2> OrderCompletion::SpawnPositions(Vec2 centre, float radius, size_t count) const {
+    std::vector<Vec2> positions;
+    for (size_t i = 0; i < count; ++i)
+        positions.push_back(centre + lumi::Random::InsideUnitCircle() * radius);
+    return positions;
+}
+
+OrderManager* OrderCompletion::FindOrderManager() {
+    if (!orderManager)
+        orderManager = GetScene().FindFirst<OrderManager>();
+    return orderManager.Get();
+}
