@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,26 @@ void DrawShine(DrawContext& context, const ImageDraw& draw, const Image& image, 
     }
 }
 
+// "breathing": the picture stretches up from its bottom edge by _BreathScale (1 at rest, its width
+// easing the other way) and sways: it leans by _BendRotation degrees, counter-clockwise, about the
+// height _BendPivotY (a share of its height, default 0.5), which stays in place.
+void Breathe(ImageDraw& draw, const Material& material) {
+    const Rect& area = draw.layout.area;
+    const float scale = std::max(0.01f, material.GetFloat("_BreathScale", 1));
+    const float widthScale = 1 / std::sqrt(scale);
+    const float centre = area.x + area.width / 2;
+    const float pivot = area.y + area.height * scale * Clamp01(material.GetFloat("_BendPivotY", 0.5f));
+    const float lean = -std::tan(material.GetFloat("_BendRotation") * std::numbers::pi_v<float> / 180);
+    for (MeshPolygon& polygon : draw.mesh) {
+        for (MeshVertex& vertex : polygon) {
+            Vec2& p = vertex.position;
+            p.x = centre + (p.x - centre) * widthScale;
+            p.y = area.y + (p.y - area.y) * scale;
+            p.x += lean * (p.y - pivot);
+        }
+    }
+}
+
 // "reveal": _RevealTex shows through the picture as _Progress goes from 0 to 1, in the order of
 // _MaskTex's brightness (darkest first) or, without a mask, from the bottom up.
 const Texture* RevealTexture(DrawContext& context, const Image& image, const Material& material,
@@ -113,6 +135,8 @@ void DrawImage(DrawContext& context, const Image& image, const DrawEntry& entry)
     draw.mesh = BuildSpriteMesh(draw.layout);
     if (draw.mesh.empty())
         return;
+    if (effect == "breathing")
+        Breathe(draw, *material);
 
     if (effect == "grayscale") {
         DrawGrayscale(context, draw, image, *material);
@@ -121,7 +145,7 @@ void DrawImage(DrawContext& context, const Image& image, const DrawEntry& entry)
     Paint(context, draw, texture, draw.tint);
     if (effect == "shine") {
         DrawShine(context, draw, image, *material);
-    } else if (!effect.empty() && effect != "reveal") {
+    } else if (!effect.empty() && effect != "reveal" && effect != "breathing") {
         context.warnings.Warn("effect:" + effect,
                               "[Render] Unknown material effect '" + effect + "'; drawn without it");
     }

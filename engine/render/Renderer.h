@@ -23,6 +23,8 @@ class SceneDrawer;
 //                0 to 1, in the order of _MaskTex's brightness, darkest first (no mask: bottom up)
 //   "shine"      a band of light crossing the picture: _ShineLocation (0..1; unset: it sweeps by
 //                itself at _ShineSpeed sweeps a second), _ShineWidth, _ShineStrength
+//   "breathing"  the picture stretches up from its bottom by _BreathScale (1 at rest) and leans by
+//                _BendRotation degrees about the height _BendPivotY (a share of its height)
 // Texts are drawn glyph by glyph from the glyph atlas, particles as coloured squares, the cut-out
 // overlay as its veil around the holes. Other graphics draw nothing.
 //

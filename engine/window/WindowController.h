@@ -13,6 +13,7 @@ namespace lumi {
 // The component on a window's root object. The window frame that holds the window drives it:
 //   AddListeners      once, right after the frame has built the window (hidden as it is)
 //   OnPropertiesSet   at every opening, after the opening's record (possibly none) is stored
+//   OnHideStarted     at every closing, before its out-transition plays
 //   RemoveListeners   when the window is destroyed, if its listeners were added
 // A window closes itself with CloseRequest(this) (or RequestClose()), which its frame answers.
 class WindowController : public Component {
@@ -39,6 +40,7 @@ public:
 
 protected:
     virtual void OnPropertiesSet() {}
+    virtual void OnHideStarted() {}
     virtual void AddListeners() {}
     virtual void RemoveListeners() {}
 

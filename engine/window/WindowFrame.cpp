@@ -62,6 +62,10 @@ void WindowFrame::Close(const std::string& id) {
     window->open = false;
     const uint64_t change = ++window->change;
     WindowController& controller = *window->controller;
+    controller.OnHideStarted();
+    // A listener of the hiding may have opened the window again.
+    if (window->open || window->change != change)
+        return;
     if (WindowTransition* in = controller.Transition(TransitionRole::In))
         in->Stop();
     WindowTransition* out = controller.Transition(TransitionRole::Out);

@@ -17,6 +17,7 @@
 #include "game/effects/special/SpecialItemsFeature.h"
 #include "game/events/managers/EventsFeature.h"
 #include "game/orders/OrdersFeature.h"
+#include "game/orders/dialogue/DialogueFeature.h"
 #include "game/orders/levelup/LevelRewardsFeature.h"
 #include "game/orders/rewards/RewardsFeature.h"
 #include "game/screens/loading/LoadingWindowFeature.h"
@@ -63,6 +64,7 @@ void Features::EnsureRegistered() {
     DustFeature::Register();
     BubbleFeature::Register();
     SpecialItemsFeature::Register();
+    DialogueFeature::Register();
     MainWindowFeature::Register();
     LoadingWindowFeature::Register();
     StartupFeature::Register();

@@ -8,7 +8,9 @@
 #include "engine/clock/Random.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/signal/Signal.h"
 #include "engine/text/Format.h"
+#include "game/board/GameSignals.h"
 #include "game/board/firstboard/FirstBoardConfig.h"
 #include "game/board/grid/BoardManager.h"
 #include "game/board/grid/BoardSlot.h"
@@ -19,6 +21,8 @@
 #include "game/effects/dust/DustCoverEffectConfig.h"
 #include "game/effects/dust/DustEffect.h"
 #include "game/effects/dust/DustEffectConfig.h"
+#include "game/orders/dialogue/DialogueCache.h"
+#include "game/orders/dialogue/DialogueWindowProps.h"
 #include "game/storage/prizes/PrizeQueue.h"
 
 using lumi::Log;
@@ -276,4 +280,12 @@ void SimpleBoardInitializer::DebugClearAllDust() {
     for (GridPos cell : dusted)
         RemoveDustFromItem(cell);
     Log::Info(lumi::Format("Removed dust effects from {0} items", dusted.size()));
+}
+
+void SimpleBoardInitializer::ShowWelcomeDialogue() const {
+    ConversationPtr conversation =
+        welcomeDialogue ? welcomeDialogue : DialogueCache::GetConversation("Merge_Beginning");
+    if (conversation)
+        lumi::Signals::Get<GameSignals::OpenDialogueWindowSignal>().Dispatch(
+            std::make_shared<DialogueWindowProps>(conversation));
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "game/board/firstboard/UnlockLevelItemGroup.h"
 #include "game/board/grid/GridPos.h"
+#include "game/orders/dialogue/DialogueConversation.h"
 
 class BoardManager;
 class BoardSlot;
@@ -32,6 +33,7 @@ public:
     DustCoverEffectConfig* dustCoverConfig = nullptr;
     int dustCoverStartLevel = 2;
     std::vector<ItemData*> welcomePrizes;
+    ConversationPtr welcomeDialogue;  // none: the opening dialogue "Merge_Beginning"
 
     // Adds an initializer with this content to the view's object and makes it the view's
     // first-board layout. Without content the board is left empty (logged).
@@ -61,6 +63,8 @@ public:
     GridPos GetEmptySlotPosition() const { return emptySlotPosition; }
 
     // Developer aids.
+    // Opens the dialogue window with the welcome dialogue; nothing when there is none.
+    void ShowWelcomeDialogue() const;
     // The dust and the dust cover of the item in the cell, each when present.
     void RemoveDustFromItem(GridPos cell);
     // Cells whose item has dust or a dust cover.

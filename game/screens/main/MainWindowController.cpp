@@ -1,20 +1,25 @@
 #include "game/screens/main/MainWindowController.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/routine/DelayedCalls.h"
 #include "engine/signal/Signal.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/board/GameSignals.h"
+#include "game/board/firstboard/SimpleBoardInitializer.h"
 #include "game/board/grid/BoardManager.h"
 #include "game/board/grid/BoardView.h"
 #include "game/board/progress/PlayerProgress.h"
 #include "game/orders/InventoryManager.h"
 #include "game/orders/OrderManager.h"
+#include "game/orders/dialogue/DialogueCache.h"
+#include "game/orders/dialogue/DialogueWindowProps.h"
 #include "game/scene/DevCommands.h"
 #include "game/screens/hud/StatusBarUI.h"
 #include "game/screens/ui/UITargetRegistry.h"
@@ -89,7 +94,8 @@ void MainWindowController::OnInitialize() {
         boardView->Initialize(boardManager.Get());
     }
     GameSaveSystem* saves = GameSaveSystem::Instance();
-    if (saves && saves->HasBufferedSaveData())
+    const bool newPlayer = !saves || !saves->HasBufferedSaveData();
+    if (!newPlayer)
         saves->InitializeBoard();
     if (inventoryManager)
         inventoryManager->Initialize();
@@ -100,6 +106,25 @@ void MainWindowController::OnInitialize() {
     isInitialized = true;
     UpdateUIVisibilityForLevel(PlayerProgress::Level());
     Log::Info("MainWindowController initialized successfully");
+
+    lumi::Ref<MainWindowController> self(this);
+    lumi::DelayedCalls::After(
+        openingDelay,
+        [self, newPlayer] {
+            if (self)
+                self->StartOpeningSequence(newPlayer);
+        },
+        &GetObject());
+}
+
+// The tutorial will decide who counts as new by its completed steps; until it keeps them, a
+// player without a saved game is new.
+void MainWindowController::StartOpeningSequence(bool newPlayer) {
+    if (!newPlayer)
+        return;
+    if (ConversationPtr opening = DialogueCache::GetConversation(kOpeningDialogue))
+        Signals::Get<GameSignals::OpenDialogueWindowSignal>().Dispatch(
+            std::make_shared<DialogueWindowProps>(opening));
 }
 
 void MainWindowController::OnGameLoaded() {
@@ -227,6 +252,12 @@ void MainWindowController::DebugTestHomeUnlock() {
         PlayerProgress::AddXP(missing);
 }
 
+void MainWindowController::DebugShowWelcomeDialogue() {
+    if (auto* initializer =
+            boardView ? boardView->GetObject().GetComponent<SimpleBoardInitializer>() : nullptr)
+        initializer->ShowWelcomeDialogue();
+}
+
 void MainWindowController::RegisterDevCommands() {
     lumi::Ref<MainWindowController> self(this);
     auto bind = [self](void (MainWindowController::*command)()) {
@@ -249,4 +280,6 @@ void MainWindowController::RegisterDevCommands() {
     DevCommands::Register("Debug: Test Inventory Button Unlock",
                           bind(&MainWindowController::DebugTestInventoryUnlock));
     DevCommands::Register("Debug: Test Home Button Unlock", bind(&MainWindowController::DebugTestHomeUnlock));
+    DevCommands::Register("Debug: Show Welcome Dialogue",
+                          bind(&MainWindowController::DebugShowWelcomeDialogue));
 }

@@ -19,8 +19,9 @@ class StatusBarUI;
 // starting, whichever comes first) wires the game together once: the status bar re-reads the
 // progress, the board grid is built, and a saved game is applied to it, or, for a new player, the
 // board view lays out the first board 0.1 s later and saves it 0.5 s after that; then the order
-// side counts the board and draws the active orders. The inventory and home buttons show only
-// from their unlock levels on. The developer commands are public functions; runs started with
+// side counts the board and draws the active orders; 0.1 s later a new player is greeted by the
+// opening dialogue. The inventory and home buttons show only from their unlock levels on. The developer
+// commands are public functions; runs started with
 // --dev also reach them as "dev LABEL" script steps.
 class MainWindowController : public lumi::WindowController {
 public:
@@ -37,6 +38,8 @@ public:
     lumi::Ref<lumi::CanvasGroup> inventoryButtonCanvasGroup;
     int levelToUnlockInventory = 2;
     int levelToUnlockHome = 3;
+    float openingDelay = 0.1f;
+    static constexpr const char* kOpeningDialogue = "Merge_Beginning";
 
     bool IsInitialized() const { return isInitialized; }
     void OnInitialize();
@@ -56,6 +59,7 @@ public:
     void DebugSimulateFirstTimePlayer();
     void DebugTestInventoryUnlock();
     void DebugTestHomeUnlock();
+    void DebugShowWelcomeDialogue();
     // Offers the commands above under their labels ("Force Save Game", ...) to DevCommands.
     void RegisterDevCommands();
 
@@ -68,6 +72,7 @@ private:
     void AddSignalListeners();
     void OnGameLoaded();
     void OnLoadFailed(const std::string& reason);
+    void StartOpeningSequence(bool newPlayer);
     // Alpha, touches and interaction of one level-gated button.
     static void SetButtonUnlocked(lumi::CanvasGroup& group, bool unlocked);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/fx/ParticleSystem.h"
@@ -144,6 +145,49 @@ TEST_F(RenderTest, ShineMaterialBrightensABandAcrossTheImage) {
     EXPECT_GT(PixelAt(pixels, 50, kHeight - 50).r, 102 + 60);  // the band crosses the centre
     EXPECT_NEAR(PixelAt(pixels, 5, kHeight - 5).r, 102, 2);    // corners stay as they were
     EXPECT_EQ(CountPainted(pixels), 100 * 100);                // light only on the image
+}
+
+// The rows and columns a plain white picture covers.
+struct Extent {
+    int top = -1, bottom = -1, leftAtTop = -1, leftAtBottom = -1;
+};
+Extent ExtentOf(const RgbaImage& image) {
+    Extent extent;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.At(x, y)[0] < 128)
+                continue;
+            if (extent.top < 0) {
+                extent.top = y;
+                extent.leftAtTop = x;
+            }
+            if (extent.bottom != y)
+                extent.leftAtBottom = x;
+            extent.bottom = y;
+            break;
+        }
+    }
+    return extent;
+}
+
+TEST_F(RenderTest, BreathingStretchesUpFromTheBottomAndLeansAboutItsPivot) {
+    Image* image = AddImage(canvas, {50, 10, 60, 60}, Color::White());
+    Material material("breathing");
+    image->SetMaterial(material);
+    const Extent rest = ExtentOf(Draw());
+    EXPECT_EQ(rest.bottom - rest.top + 1, 60);
+
+    image->GetMaterial()->SetFloat("_BreathScale", 1.5f);
+    const Extent tall = ExtentOf(Draw());
+    EXPECT_EQ(tall.bottom, rest.bottom);  // the bottom edge stays put
+    EXPECT_NEAR(tall.bottom - tall.top + 1, 90, 1);
+
+    image->GetMaterial()->SetFloat("_BreathScale", 1);
+    image->GetMaterial()->SetFloat("_BendPivotY", 0);
+    image->GetMaterial()->SetFloat("_BendRotation", 10);  // counter-clockwise: the top goes left
+    const Extent leaning = ExtentOf(Draw());
+    EXPECT_NEAR(leaning.leftAtBottom, rest.leftAtBottom, 1);
+    EXPECT_NEAR(rest.leftAtTop - leaning.leftAtTop, 60 * std::tan(10 * 3.14159265f / 180), 1.5f);
 }
 
 TEST_F(RenderTest, ParticlesAreColouredSquares) {

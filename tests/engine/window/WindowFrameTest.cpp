@@ -36,10 +36,18 @@ class ProbeWindow : public WindowController {
 public:
     explicit ProbeWindow(Journal& journal) : journal_(journal) {}
 
+    // Runs when the window starts hiding.
+    std::function<void()> onHide;
+
 protected:
     void OnPropertiesSet() override {
         auto* number = PropertiesAs<NumberProperties>();
         Note("props " + (number ? std::to_string(number->value) : std::string("none")));
+    }
+    void OnHideStarted() override {
+        Note("hide");
+        if (onHide)
+            onHide();
     }
     void AddListeners() override { Note("add"); }
     void RemoveListeners() override { Note("remove"); }
@@ -165,7 +173,7 @@ TEST_F(WindowFrameTest, OpeningAndClosingFollowTheRecordAndTheTransitions) {
 
     journal.clear();
     frame.Close("Animated");
-    EXPECT_EQ(journal, (Journal{"Animated stop in", "Animated out"}));
+    EXPECT_EQ(journal, (Journal{"Animated hide (shown)", "Animated stop in", "Animated out"}));
     EXPECT_FALSE(frame.IsOpen("Animated"));
     EXPECT_TRUE(window.IsVisible()) << "shown until the out-transition ends";
     out.Finish();
@@ -263,6 +271,23 @@ TEST_F(WindowFrameTest, ReopenedDuringItsOutTransitionTheWindowStaysShown) {
 
     EXPECT_TRUE(frame.Get("Animated")->IsVisible());
     EXPECT_TRUE(frame.IsOpen("Animated"));
+}
+
+TEST_F(WindowFrameTest, AWindowReopenedAsItStartsHidingStaysOpen) {
+    WindowFrame& frame = Build({"Animated"});
+    auto& window = *frame.GetAs<ProbeWindow>("Animated");
+    frame.Open("Animated", Number(1));
+    window.onHide = [&] {
+        window.onHide = nullptr;
+        frame.Open("Animated", Number(2));
+    };
+    journal.clear();
+    frame.Close("Animated");
+    EXPECT_EQ(journal, (Journal{"Animated hide (shown)", "Animated props 2 (shown)", "Animated stop out",
+                                "Animated in"}));
+    EXPECT_TRUE(frame.IsOpen("Animated"));
+    TransitionOf(frame, "Animated", TransitionRole::In).Finish();
+    EXPECT_TRUE(window.IsVisible());
 }
 
 TEST_F(WindowFrameTest, AWindowClosesItselfThroughItsCloseRequest) {

@@ -100,6 +100,31 @@ TEST_F(GameSceneRunTest, TheLoadingWindowIsOnScreenPartWay) {
     EXPECT_EQ(log.find("GAME INITIALIZATION COMPLETE"), std::string::npos);
 }
 
+// The opening dialogue plays over the board for a new player only.
+TEST_F(GameSceneRunTest, ANewPlayerIsGreetedByTheOpeningDialogueOverTheBoard) {
+    const std::string shot = Path("dialogue.png");
+    ASSERT_EQ(Run("--frames 300 --screenshot \"" + shot + "\""), 0) << log;
+    ExpectInOrder({
+        "Main window opened by GameInitializer",
+        "Dialogue started: Opening: Mina comes home",
+        "Node changed to: Grandma - Index: 0",
+    });
+    std::optional<lumi::RgbaImage> image = lumi::LoadPng(shot);
+    ASSERT_TRUE(image);
+    // The panel's light cream low in the middle of the screen, below the line it types, and the
+    // board dimmed above it.
+    auto at = [&](int x, int yFromTop) { return &image->pixels[(yFromTop * image->width + x) * 4]; };
+    const uint8_t* panel = at(image->width / 2, image->height - 60);
+    EXPECT_GT(panel[0], 215);
+    EXPECT_GT(panel[0], panel[2] + 10);
+    const uint8_t* board = at(image->width / 2, image->height / 2);
+    EXPECT_LT(board[0], panel[0] - 40);
+
+    ASSERT_EQ(Run("--frames 300"), 0) << log;
+    EXPECT_EQ(log.find("Dialogue started"), std::string::npos)
+        << "a returning player goes straight to the board";
+}
+
 // The item id of every cell, column by column.
 std::vector<std::string> ItemsByCell(const GameSaveData& game) {
     std::vector<std::string> items;

@@ -40,12 +40,12 @@ protected:
 };
 
 TEST_F(GameSceneTest, BuildsTheServicesInTheirStartUpOrder) {
-    EXPECT_EQ(
-        Names(scene.RootCount(), [&](int i) { return scene.Root(i); }),
-        (std::vector<std::string>{"Canvas", "TimeManager", "AudioManager", "GameSaveSystem",
-                                  "DecorationManager", "EventManager", "UITargetRegistry", "TooltipManager",
-                                  "RewardManager", "LevelRewardManager", "UIController", "Ads",
-                                  "BoardManager", "ResolutionManager", "GameBootstrap", "GameInitializer"}));
+    EXPECT_EQ(Names(scene.RootCount(), [&](int i) { return scene.Root(i); }),
+              (std::vector<std::string>{"Canvas", "TimeManager", "AudioManager", "GameSaveSystem",
+                                        "DecorationManager", "EventManager", "UITargetRegistry",
+                                        "TooltipManager", "RewardManager", "LevelRewardManager",
+                                        "UIController", "Ads", "BoardManager", "DialogueManager",
+                                        "ResolutionManager", "GameBootstrap", "GameInitializer"}));
 }
 
 TEST_F(GameSceneTest, TheWindowFrameHoldsEveryWindowInItsOrderWithTheFeaturesBuilders) {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/clock/Clock.h"
 #include "engine/core/Log.h"
@@ -12,8 +14,10 @@
 #include "engine/signal/Signal.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/board/GameSignals.h"
+#include "game/board/firstboard/SimpleBoardInitializer.h"
 #include "game/board/grid/BoardView.h"
 #include "game/board/progress/PlayerProgress.h"
+#include "game/orders/dialogue/DialogueWindowProps.h"
 #include "game/scene/DevCommands.h"
 #include "game/storage/save/GameSaveSystem.h"
 #include "tests/game/support/GameRun.h"
@@ -112,6 +116,52 @@ TEST_F(MainWindowControllerTest, RestoringEnergyPopsTheEnergyCounter) {
     run.window->TestRestoreEnergy();
     EXPECT_EQ(PlayerProgress::Energy(), 125);
     EXPECT_EQ(animated, "energy");
+}
+
+TEST(MainWindowOpeningTest, ANewPlayerIsGreetedByTheOpeningDialogueAndAReturningOneIsNot) {
+    lumi::test::TempDataFolder data;
+    lumi::Clock::SetFixedUtc(save_test::kStartUtc);
+    std::vector<std::string> opened;
+    auto listen = [&opened](GameRun& run) {
+        lumi::Signals::Get<GameSignals::OpenDialogueWindowSignal>().AddListener(
+            &run, [&opened](const std::shared_ptr<DialogueWindowProps>& props) {
+                opened.push_back(props->Conversation()->conversationID);
+            });
+    };
+    {
+        GameRun first;
+        listen(first);
+        first.Start(false);
+        first.Wait(0.05f, 1 / 60.f);
+        EXPECT_TRUE(opened.empty()) << "it waits 0.1 s";
+        first.Wait(0.1f, 1 / 60.f);
+        EXPECT_EQ(opened, std::vector<std::string>{"Merge_Beginning"});
+        ASSERT_TRUE(first.saves->ForceSave());
+    }
+    opened.clear();
+    {
+        GameRun second;
+        listen(second);
+        second.Start(false);
+        second.Wait(1);
+        EXPECT_TRUE(opened.empty());
+    }
+    lumi::Clock::UseSystem();
+}
+
+TEST_F(MainWindowControllerTest, TheWelcomeDialogueIsTheBoardsOwnOrTheOpening) {
+    std::vector<std::string> opened;
+    lumi::Signals::Get<GameSignals::OpenDialogueWindowSignal>().AddListener(
+        this, [&opened](const std::shared_ptr<DialogueWindowProps>& props) {
+            opened.push_back(props->Conversation()->conversationID);
+        });
+    run.window->RegisterDevCommands();
+    EXPECT_TRUE(DevCommands::Run("Debug: Show Welcome Dialogue"));
+    auto own = std::make_shared<DialogueConversation>();
+    own->conversationID = "own";
+    run.view->GetObject().GetComponent<SimpleBoardInitializer>()->welcomeDialogue = own;
+    EXPECT_TRUE(DevCommands::Run("Debug: Show Welcome Dialogue"));
+    EXPECT_EQ(opened, (std::vector<std::string>{"Merge_Beginning", "own"}));
 }
 
 }  // namespace
