@@ -23,12 +23,16 @@ void ItemDatabase::Initialize() {
 }
 
 ItemData* ItemDatabase::GetItem(const std::string& itemId) {
+    ItemData* item = Find(itemId);
+    if (!item)
+        lumi::Log::Warning("Item with ID '" + itemId + "' not found!");
+    return item;
+}
+
+ItemData* ItemDatabase::Find(const std::string& itemId) {
     Initialize();
     auto it = _items.find(itemId);
-    if (it != _items.end())
-        return it->second;
-    lumi::Log::Warning("Item with ID '" + itemId + "' not found!");
-    return nullptr;
+    return it != _items.end() ? it->second : nullptr;
 }
 
 std::vector<ItemData*> ItemDatabase::GetAllItems() {

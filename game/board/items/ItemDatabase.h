@@ -14,6 +14,8 @@ public:
     static void Initialize();
     // The definition with that id, or none (with a warning).
     static ItemData* GetItem(const std::string& itemId);
+    // The definition with that id, or none, without a warning (for ids that may well be unknown).
+    static ItemData* Find(const std::string& itemId);
     // Every definition, in the order their ids were first stored.
     static std::vector<ItemData*> GetAllItems();
 

@@ -259,13 +259,7 @@ void MainWindowController::DebugShowWelcomeDialogue() {
 }
 
 void MainWindowController::RegisterDevCommands() {
-    lumi::Ref<MainWindowController> self(this);
-    auto bind = [self](void (MainWindowController::*command)()) {
-        return [self, command] {
-            if (self)
-                (self.Get()->*command)();
-        };
-    };
+    auto bind = [this](void (MainWindowController::*command)()) { return DevCommands::Bound(this, command); };
     DevCommands::Register("Test Add Coins", bind(&MainWindowController::TestAddCoins));
     DevCommands::Register("Test Add Gems", bind(&MainWindowController::TestAddGems));
     DevCommands::Register("Test Add XP", bind(&MainWindowController::TestAddXP));

@@ -13,6 +13,9 @@
 #include "game/orders/InventoryManager.h"
 #include "game/orders/OrderManager.h"
 #include "game/orders/OrderSideTemplate.h"
+#include "game/orders/hints/HintManager.h"
+#include "game/orders/hints/NextItemHelper.h"
+#include "game/orders/hints/NextItemPanelTemplate.h"
 #include "game/orders/rewards/PopupRewardTarget.h"
 #include "game/orders/rewards/RewardTemplates.h"
 #include "game/scene/UiBuilders.h"
@@ -82,5 +85,11 @@ Object* BuildMainWindow(Object& parent) {
     window->seasonPassButton = &RewardTemplates::SeasonPassButton(*root)->GetObject();
     window->homeButton = AddHomeButton(*root);
     window->homeButtonCanvasGroup = window->homeButton->GetObject().GetComponent<lumi::CanvasGroup>();
+
+    // Help for the board: idle hints on it, the next-item suggestion below it.
+    root->AddComponent<HintManager>();
+    NextItemHelper* nextItem = NextItemPanelTemplate::Build(*root);
+    nextItem->_orderManager = window->orderManager;
+    nextItem->_inventoryManager = window->inventoryManager;
     return root;
 }
