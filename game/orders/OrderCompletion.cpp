@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/routine/DelayedCalls.h"
 #include "engine/routine/Waits.h"
+#include "engine/signal/Signal.h"
 #include "engine/ui/Canvas.h"
 #include "game/board/audio/AudioManager.h"
 #include "game/board/progress/PlayerProgress.h"
@@ -16,6 +17,7 @@
 #include "game/orders/Order.h"
 #include "game/orders/OrderCompletionLock.h"
 #include "game/orders/OrderManager.h"
+#include "game/orders/customers/CustomerDatabase.h"
 #include "game/orders/rewards/RewardData.h"
 #include "game/orders/rewards/RewardManager.h"
 #include "game/screens/ui/UITargetRegistry.h"
@@ -60,6 +62,8 @@ bool OrderCompletion::TryCompleteOrder(const std::shared_ptr<Order>& order, Vec2
     }
     completing_ = order;
     OrderCompletionLock::SetCompleting(true);
+    lumi::Signals::Get<OrderWidgetCompletedSignal>().Dispatch(
+        order, CustomerDatabase::GetCustomer(order->customerId));
     StartRoutine(CompletionSequence(order, coinStartPoint, std::move(onFinished)));
     return true;
 }
@@ -68,7 +72,14 @@ lumi::Routine OrderCompletion::CompletionSequence(std::shared_ptr<Order> order, 
                                                   Finished onFinished) {
     const CompletionHold hold(completing_);
     const lumi::Ref<OrderManager> manager = FindOrderManager();
-    if (manager && !manager->RemoveOrderItemsFromBoard(*order)) {
+    if (!manager) {
+        // Nothing can be handed in, so nothing is paid.
+        Log::Error("No order manager - cannot complete order " + order->orderId);
+        if (onFinished)
+            onFinished(false);
+        co_return;
+    }
+    if (!manager->RemoveOrderItemsFromBoard(*order)) {
         Log::Error("Failed to remove items from board!");
         if (onFinished)
             onFinished(false);
@@ -86,10 +97,11 @@ lumi::Routine OrderCompletion::CompletionSequence(std::shared_ptr<Order> order, 
     AnimateSeasonPassStars(coinStartPoint, [starsDone] { *starsDone = true; });
     co_await lumi::WaitUntil([&] { return *starsDone; });
 
-    if (manager && !manager->CompleteOrderStateOnly(order->orderId))
+    const bool completed = manager && manager->CompleteOrderStateOnly(order->orderId);
+    if (!completed)
         Log::Error("Failed to complete order state for " + order->orderId);
     if (onFinished)
-        onFinished(true);
+        onFinished(completed);
 }
 
 std::vector<int> OrderCompletion::CoinShares(int reward, int maxIcons) {

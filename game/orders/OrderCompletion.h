@@ -8,17 +8,24 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "engine/signal/Signal.h"
 
+class CustomerData;
 class OrderManager;
 struct Order;
+
+// An order started completing, before any item leaves the board (the order, its customer or none).
+struct OrderWidgetCompletedSignal : lumi::Signal<std::shared_ptr<Order>, const CustomerData*> {};
 
 // The completion of one active order, the payoff of the game loop: it takes the one-at-a-time
 // lock, removes the order's items from the board, waits 0.3 s, flies up to 15 coin icons from
 // where the order was handed in to the coin counter (each credits its share as it lands), flies
 // the season stars when the pass runs, and only then hands the order to the order manager,
 // which writes the completion, grants XP, draws the next order and checks the level. The lock is
-// released when the sequence ends, fails or is stopped. The order cards start it from their
-// complete button, scripts from the step "complete-order N".
+// released when the sequence ends, fails or is stopped. It finishes with `completed` true only
+// when the order manager has completed the order: a failed removal, a missing order manager or a
+// refused state change finish it with false (the coins that flew are the player's all the same).
+// The order cards start it from their complete button, scripts from the step "complete-order N".
 class OrderCompletion : public lumi::Component {
 public:
     using Finished = std::function<void(bool completed)>;

@@ -4,12 +4,19 @@ namespace lumi {
 class Object;
 }  // namespace lumi
 
+class InventoryManager;
 class OrderManager;
+class OrdersPanel;
 
 // The order side of the main window, built in code: the band between the status bar and the board
-// where the orders go, carrying the order manager, the board item counts and the completion
-// sequence.
+// that holds the orders strip, with the order manager, the board item counts, the completion
+// sequence and the customers' speech beside it.
 class OrderSideTemplate {
 public:
-    static OrderManager* Build(lumi::Object& window);
+    struct Parts {
+        OrderManager* orders;
+        InventoryManager* counts;
+        OrdersPanel* strip;
+    };
+    static Parts Build(lumi::Object& window);
 };

@@ -17,6 +17,7 @@
 #include "game/effects/special/SpecialItemsFeature.h"
 #include "game/events/managers/EventsFeature.h"
 #include "game/orders/OrdersFeature.h"
+#include "game/orders/customers/CustomersFeature.h"
 #include "game/orders/dialogue/DialogueFeature.h"
 #include "game/orders/levelup/LevelRewardsFeature.h"
 #include "game/orders/rewards/RewardsFeature.h"
@@ -49,6 +50,7 @@ void Features::EnsureRegistered() {
     RewardsFeature::Register();
     LevelRewardsFeature::Register();
     OrdersFeature::Register();
+    CustomersFeature::Register();
     WindowsFeature::Register();
     AdsFeature::Register();
     BoardFeature::Register();

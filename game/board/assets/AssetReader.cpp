@@ -45,6 +45,15 @@ const lumi::JsonValue* AssetReader::ListMember(const char* member) const {
     return json;
 }
 
+const lumi::JsonValue* AssetReader::RecordMember(const char* member) const {
+    const lumi::JsonValue* json = Member(member);
+    if (json && !json->is_object()) {
+        Warn(member, "is not a record");
+        return nullptr;
+    }
+    return json;
+}
+
 void AssetReader::AddLink(const lumi::JsonValue& name, const std::string& member, const void* typeKey,
                           std::function<void(void*)> assign) {
     if (name.is_null() || (name.is_string() && name.get_ref<const std::string&>().empty()))

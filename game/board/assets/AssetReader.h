@@ -67,6 +67,15 @@ public:
                     [&slot](void* target) { slot = static_cast<T*>(target); });
     }
 
+    // One nested record, read by readRecord(AssetReader&); a member that is not a record is
+    // logged and the defaults are kept.
+    template <class ReadRecord>
+    void Record(const char* member, ReadRecord readRecord) {
+        if (const lumi::JsonValue* json = RecordMember(member)) {
+            AssetReader record(*json, where_ + ", " + member, links_);
+            readRecord(record);
+        }
+    }
     // A list of records, each read by readElement(AssetReader&, T&).
     template <class T, class ReadElement>
     void List(const char* member, std::vector<T>& list, ReadElement readElement) {
@@ -98,6 +107,7 @@ public:
 private:
     const lumi::JsonValue* Member(const char* member) const;
     const lumi::JsonValue* ListMember(const char* member) const;
+    const lumi::JsonValue* RecordMember(const char* member) const;
     void AddLink(const lumi::JsonValue& name, const std::string& member, const void* typeKey,
                  std::function<void(void*)> assign);
     std::string ElementWhere(const char* member, size_t index) const;

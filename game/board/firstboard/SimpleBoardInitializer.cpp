@@ -150,6 +150,9 @@ void SimpleBoardInitializer::SetupInitialBoard() {
     ClearExistingItems();
     PlaceItemsByUnlockLevel();
     AddWelcomePrizes();
+    // The dust came onto the items after they were counted: the order side counts them again, so
+    // a covered item neither turns its cell green nor offers its order for completion.
+    lumi::Signals::Get<GameSignals::InventoryChangedSignal>().Dispatch();
     Log::Info("Initial board setup complete!");
 }
 

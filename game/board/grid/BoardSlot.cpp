@@ -92,6 +92,8 @@ void BoardSlot::SetBackgroundColorForOrder(bool isRequested) {
     if (_isLocked || !background)
         return;
     _isRequested = isRequested;
+    // A fade still on its way to the other colour would paint over this answer.
+    _colorTween.Kill();
     const Color target = isRequested ? orderRequestColor : normalColor;
     const Color current = background->GetColor();
     const float dr = current.r - target.r, dg = current.g - target.g, db = current.b - target.b,
@@ -113,6 +115,7 @@ void BoardSlot::OnItemDragStateChanged(ItemControllerBase* item, bool isDragging
 }
 
 void BoardSlot::FadeBackground(Color target, float duration, lumi::Ease ease) {
+    _colorTween.Kill();
     lumi::Ref<lumi::Image> image = background;
     const Color from = background->GetColor();
     _colorTween = lumi::Tween::Value<Color>(from, target, duration,

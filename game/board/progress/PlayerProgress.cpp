@@ -125,7 +125,9 @@ void PlayerProgress::AddXP(int amount) {
     _data.xp = AddWithinIntRange(oldXP, amount);
 
     const int reached = CalculateLevelFromXP(_data.xp);
-    if (reached > _data.level) {
+    // A level already announced and not yet committed is not announced twice.
+    const int announced = _isLevelUpPending ? std::max(_pendingLevel, _data.level) : _data.level;
+    if (reached > announced) {
         _isLevelUpPending = true;
         _pendingLevel = reached;
         auto properties = std::make_shared<LevelUpWindowProperties>(
@@ -135,6 +137,11 @@ void PlayerProgress::AddXP(int amount) {
     }
     // The stored level is still the old one, so this is the threshold after it.
     Signals::Get<GameSignals::XPChangedSignal>().Dispatch(_data.xp, XPRequiredForNextLevel());
+}
+
+void PlayerProgress::ResumePendingLevelUp() {
+    if (CalculateLevelFromXP(_data.xp) > _data.level)
+        AddXP(0);
 }
 
 void PlayerProgress::CompleteLevelUp() {

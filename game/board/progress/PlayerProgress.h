@@ -84,8 +84,12 @@ public:
     static void SaveOrderCompletion(const std::shared_ptr<Order>& order);
     // Adds XP and, when it reaches a higher level, announces the level-up; the stored level
     // changes only in CompleteLevelUp, which the level-up window calls when it is done.
+    // A level that is pending and not committed yet is announced once, however much XP follows.
     static void AddXP(int amount);
     static void CompleteLevelUp();
+    // Announces the level-up of XP saved beyond the stored level's threshold (the game was left
+    // before a level-up landed); nothing otherwise.
+    static void ResumePendingLevelUp();
 
     static void SetEnergy(int amount, bool updateTimer, bool updateTimestamp);
     static void SetEnergyWithTimestamp(int amount, int64_t timestamp, bool updateTimer);

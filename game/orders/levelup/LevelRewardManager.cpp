@@ -1,5 +1,7 @@
 #include "game/orders/levelup/LevelRewardManager.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "game/board/progress/PlayerProgress.h"
@@ -49,9 +51,16 @@ std::shared_ptr<RewardData> LevelRewardManager::CreateRewardData(
     reward->amount = levelReward.amount;
     reward->itemData = levelReward.itemData;
     reward->source = lumi::Format("Level {0} Reward", level);
-    UITargetRegistry* targets = UITargetRegistry::Instance();
-    if (!levelReward.targetUIKey.empty() && targets)
-        reward->targetUI = targets->GetTarget(levelReward.targetUIKey);
+    if (const UITargetRegistry* targets = UITargetRegistry::Instance()) {
+        // Without a key of its own a reward flies where rewards of its type go.
+        if (!levelReward.targetUIKey.empty()) {
+            reward->targetUI = targets->GetTarget(levelReward.targetUIKey);
+        } else if (const std::string key = UITargetRegistry::KeyFor(levelReward.type); !key.empty()) {
+            lumi::Object* target = nullptr;
+            targets->TryGetTarget(key, target);
+            reward->targetUI = target;
+        }
+    }
     if (const RewardManager* rewards = RewardManager::Instance())
         rewards->AutoConfigureRewardVisual(reward.get());
     return reward;

@@ -9,7 +9,8 @@
 struct RewardData;
 
 // Turns the level reward config into the reward records a level-up pays; the player's progress
-// asks it for them while it exists. Without a config a level pays nothing (logged).
+// asks it for them while it exists. Without a config a level pays nothing (logged). A reward flies
+// to the screen element its entry names, or, without a name, to where rewards of its type go.
 class LevelRewardManager : public lumi::Singleton<LevelRewardManager> {
 public:
     const LevelRewardConfig* _rewardConfig = nullptr;

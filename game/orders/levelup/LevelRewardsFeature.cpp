@@ -4,7 +4,10 @@
 #include "game/board/assets/DataAssets.h"
 #include "game/orders/levelup/LevelRewardConfig.h"
 #include "game/orders/levelup/LevelRewardManager.h"
+#include "game/orders/levelup/LevelUpWindowTemplate.h"
+#include "game/scene/GameWindowTemplates.h"
 #include "game/scene/SceneServices.h"
+#include "game/screens/windows/ScreenIds.h"
 
 void LevelRewardsFeature::Register() {
     DataAssetKinds::Register<LevelRewardConfig>("LevelRewardConfig");
@@ -12,4 +15,5 @@ void LevelRewardsFeature::Register() {
         auto* manager = scene.CreateObject("LevelRewardManager")->AddComponent<LevelRewardManager>();
         manager->_rewardConfig = DataAssets::Find<LevelRewardConfig>("LevelRewards");
     });
+    GameWindowTemplates::Add(ScreenIds::LevelUpWindow, BuildLevelUpWindow);
 }

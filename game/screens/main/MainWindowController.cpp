@@ -18,6 +18,7 @@
 #include "game/board/progress/PlayerProgress.h"
 #include "game/orders/InventoryManager.h"
 #include "game/orders/OrderManager.h"
+#include "game/orders/cards/OrdersPanel.h"
 #include "game/orders/dialogue/DialogueCache.h"
 #include "game/orders/dialogue/DialogueWindowProps.h"
 #include "game/scene/DevCommands.h"
@@ -101,10 +102,13 @@ void MainWindowController::OnInitialize() {
         inventoryManager->Initialize();
     if (orderManager)
         orderManager->Initialize();
+    if (ordersPanel)
+        ordersPanel->Initialize(orderManager.Get());
 
     Signals::Get<GameSignals::InventoryRefreshedSignal>().Dispatch();
     isInitialized = true;
     UpdateUIVisibilityForLevel(PlayerProgress::Level());
+    PlayerProgress::ResumePendingLevelUp();
     Log::Info("MainWindowController initialized successfully");
 
     lumi::Ref<MainWindowController> self(this);
@@ -131,6 +135,8 @@ void MainWindowController::OnGameLoaded() {
     Log::Info("Game data loaded successfully!");
     if (statusBar)
         Signals::Get<GameSignals::StatusBarUpdateSignal>().Dispatch();
+    if (ordersPanel)
+        ordersPanel->UpdateOrderProgress();
     UpdateUIVisibilityForLevel(PlayerProgress::Level());
 }
 

@@ -13,14 +13,16 @@ class BoardManager;
 class BoardView;
 class InventoryManager;
 class OrderManager;
+class OrdersPanel;
 class StatusBarUI;
 
 // The main board window, opened once at the end of the start-up. Opening it (or its object
 // starting, whichever comes first) wires the game together once: the status bar re-reads the
 // progress, the board grid is built, and a saved game is applied to it, or, for a new player, the
 // board view lays out the first board 0.1 s later and saves it 0.5 s after that; then the order
-// side counts the board and draws the active orders; 0.1 s later a new player is greeted by the
-// opening dialogue. The inventory and home buttons show only from their unlock levels on. The developer
+// side counts the board, draws the active orders and shows their cards; 0.1 s later a new player
+// is greeted by the opening dialogue. The inventory and home buttons show only from their unlock
+// levels on; a level-up the player left before it landed is announced again. The developer
 // commands are public functions; runs started with
 // --dev also reach them as "dev LABEL" script steps.
 class MainWindowController : public lumi::WindowController {
@@ -31,6 +33,7 @@ public:
     lumi::Ref<StatusBarUI> statusBar;
     lumi::Ref<InventoryManager> inventoryManager;
     lumi::Ref<OrderManager> orderManager;
+    lumi::Ref<OrdersPanel> ordersPanel;
     lumi::Ref<lumi::Button> homeButton;
     lumi::Ref<lumi::Button> inventoryButton;
     lumi::Ref<lumi::Object> seasonPassButton;  // hidden until the season pass runs

@@ -13,6 +13,7 @@
 #include "game/orders/InventoryManager.h"
 #include "game/orders/OrderManager.h"
 #include "game/orders/OrderSideTemplate.h"
+#include "game/orders/cards/OrdersPanel.h"
 #include "game/orders/hints/HintManager.h"
 #include "game/orders/hints/NextItemHelper.h"
 #include "game/orders/hints/NextItemPanelTemplate.h"
@@ -70,8 +71,10 @@ Object* BuildMainWindow(Object& parent) {
     window->boardView = BoardTemplates::Board(*root);
     window->statusBar = BuildStatusBar(*root)->GetComponent<StatusBarUI>();
 
-    window->orderManager = OrderSideTemplate::Build(*root);
-    window->inventoryManager = window->orderManager->GetObject().GetComponent<InventoryManager>();
+    const OrderSideTemplate::Parts orders = OrderSideTemplate::Build(*root);
+    window->orderManager = orders.orders;
+    window->inventoryManager = orders.counts;
+    window->ordersPanel = orders.strip;
 
     PrizeQueue* prizes = PrizeQueueTemplate::Build(*root);
     prizes->GetObject().Rect().Place({0, 1}, kPrizeButtonAt, kPrizeButtonSize);

@@ -184,4 +184,24 @@ TEST_F(GameSceneRunTest, TheFirstStartCopiesTheOrderFilesAndTheNextReadsTheCopie
     EXPECT_EQ(log.find("Copied Level01.json"), std::string::npos);
 }
 
+// Reaching level 3 opens the level-up window; the level is set once its rewards have landed, is
+// saved, and the next start shows the inventory and home buttons unlocked at once.
+TEST_F(GameSceneRunTest, ALevelUpLandsIsSavedAndKeepsTheButtonsUnlockedAfterARestart) {
+    WriteFile("level.txt",
+              "wait 2\ndev Debug: Test Home Button Unlock\nwait 4.5\n"
+              "tap-object Canvas/UIFrame/LevelUpWindow/Panel/ContinueButton\nwait 3\nquit\n");
+    ASSERT_EQ(Run("--dev --script \"" + Path("level.txt") + "\""), 0) << log;
+    ExpectInOrder({"MainWindowController: Player leveled up to 3", "Home button unlocked at level 3",
+                   "All rewards spawned and ready!", "Applied Coins reward: +30",
+                   "Player leveled up from 1 to 3!", "Refreshed orders for level 3: 3 active orders",
+                   "[LevelUp] Completed! New level: 3"});
+    EXPECT_EQ(SavedGame().Get<PlayerProgressSaveSection>().level, 3);
+
+    ASSERT_EQ(Run("--frames 200"), 0) << log;
+    ExpectInOrder({"Inventory button unlocked at level 2", "Home button unlocked at level 3",
+                   "MainWindowController initialized successfully"});
+    EXPECT_EQ(log.find("leveled up"), std::string::npos) << "nothing is left pending";
+    EXPECT_EQ(log.find("button locked"), std::string::npos);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <string>
@@ -105,15 +106,35 @@ TEST_F(PlayerProgressLevelTest, OneGainCanJumpSeveralLevels) {
     EXPECT_EQ(PlayerProgress::XPNeededForNextLevel(), 475 - 300);
 }
 
-TEST_F(PlayerProgressLevelTest, AGainBeforeCompletionIsMeasuredAgainstTheStoredLevel) {
+// A level-up is announced once: an order completed while the level-up's rewards still fly must
+// not open the window (and pay the level) a second time.
+TEST_F(PlayerProgressLevelTest, AGainWhileALevelIsPendingAnnouncesOnlyAHigherLevel) {
     PlayerProgress::AddXP(100);
     PlayerProgress::AddXP(50);
     EXPECT_EQ(lastLevelUp->NewLevel(), 2);
-    EXPECT_EQ(lastLevelUp->CurrentXP(), 100);
+    EXPECT_EQ(lastLevelUp->CurrentXP(), 0);
     PlayerProgress::AddXP(200);
+    EXPECT_EQ(lastLevelUp->NewLevel(), 3);
+    EXPECT_EQ(lastLevelUp->PreviousLevel(), 1);
     EXPECT_EQ(PlayerProgress::GetPendingLevel(), 3);
     PlayerProgress::CompleteLevelUp();
     EXPECT_EQ(PlayerProgress::CurrentLevel(), 3);
+}
+
+TEST_F(PlayerProgressLevelTest, XPSavedPastTheStoredLevelIsAnnouncedAgainOnce) {
+    PlayerProgressData saved;
+    saved.level = 1;
+    saved.xp = 260;
+    PlayerProgress::LoadSaveData(&saved, 0, 0);
+    events.clear();
+    PlayerProgress::ResumePendingLevelUp();
+    PlayerProgress::ResumePendingLevelUp();
+    ASSERT_TRUE(lastLevelUp);
+    EXPECT_EQ(lastLevelUp->NewLevel(), 3);
+    EXPECT_EQ(lastLevelUp->PreviousLevel(), 1);
+    EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                            [](const std::string& line) { return line.starts_with("LevelUp"); }),
+              1);
 }
 
 TEST_F(PlayerProgressLevelTest, AGainBelowTheNextThresholdOnlyChangesXP) {

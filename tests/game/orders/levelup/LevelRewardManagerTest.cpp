@@ -63,4 +63,16 @@ TEST_F(LevelRewardManagerTest, WithoutAConfigALevelPaysNothing) {
     EXPECT_TRUE(log.Contains(lumi::LogLevel::Error, "LevelRewardManager: No reward configuration assigned!"));
 }
 
+// An entry without a key of its own flies where rewards of its type go; one whose key nothing
+// registered keeps no target.
+TEST_F(LevelRewardManagerTest, ARewardWithoutATargetKeyFliesToItsTypesCounter) {
+    config._defaultRewards = {
+        {Type::Gems, 5, nullptr, ""}, {Type::Energy, 10, nullptr, ""}, {Type::Coins, 7, nullptr, "Nowhere"}};
+    const std::vector<std::shared_ptr<RewardData>> rewards = levels->GetRewardsForLevel(9);
+    ASSERT_EQ(rewards.size(), 3u);
+    EXPECT_EQ(rewards[0]->targetUI.Get(), gem);
+    EXPECT_EQ(rewards[1]->targetUI.Get(), energy);
+    EXPECT_EQ(rewards[2]->targetUI.Get(), nullptr);
+}
+
 }  // namespace
