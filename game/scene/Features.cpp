@@ -27,6 +27,7 @@
 #include "game/screens/ui/UITargetsFeature.h"
 #include "game/screens/windows/WindowsFeature.h"
 #include "game/shop/ads/AdsFeature.h"
+#include "game/shop/manager/ShopFeature.h"
 #include "game/storage/inventory/InventoryFeature.h"
 #include "game/storage/prizes/PrizeQueueFeature.h"
 #include "game/storage/save/SaveFeature.h"
@@ -53,6 +54,7 @@ void Features::EnsureRegistered() {
     CustomersFeature::Register();
     WindowsFeature::Register();
     AdsFeature::Register();
+    ShopFeature::Register();
     BoardFeature::Register();
     InventoryFeature::Register();
     PrizeQueueFeature::Register();

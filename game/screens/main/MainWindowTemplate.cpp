@@ -20,6 +20,7 @@
 #include "game/orders/rewards/PopupRewardTarget.h"
 #include "game/orders/rewards/RewardTemplates.h"
 #include "game/scene/UiBuilders.h"
+#include "game/scene/UiButtons.h"
 #include "game/screens/hud/StatusBarTemplate.h"
 #include "game/screens/hud/StatusBarUI.h"
 #include "game/screens/main/MainWindowController.h"
@@ -42,6 +43,8 @@ constexpr Vec2 kCornerButtonSize{72, 72};
 constexpr float kCornerMargin = 14;
 constexpr float kBottomMargin = 4;
 constexpr Color kButtonColor{1, 0.8f, 0.35f, 1};
+constexpr Vec2 kShortcutsAt{26, -84};  // from the top left
+constexpr float kShortcutSide = 42;
 
 // A round-cornered square with the house emoji in the bottom left corner; it opens the home.
 lumi::Button* AddHomeButton(Object& parent) {
@@ -88,6 +91,8 @@ Object* BuildMainWindow(Object& parent) {
     window->seasonPassButton = &RewardTemplates::SeasonPassButton(*root)->GetObject();
     window->homeButton = AddHomeButton(*root);
     window->homeButtonCanvasGroup = window->homeButton->GetObject().GetComponent<lumi::CanvasGroup>();
+    // Small shortcuts in the status bar's free corner, under the gem and coin counters.
+    AddWindowButton(*root, "ShopButton", "🛒", {0, 1}, kShortcutsAt, kShortcutSide, ScreenIds::ShopWindow);
 
     // Help for the board: idle hints on it, the next-item suggestion below it.
     root->AddComponent<HintManager>();

@@ -60,7 +60,7 @@ void AdManager::Prefetch(const std::string& zoneId) {
                 return;
             self->_requesting.erase(zoneId);
             if (self->WaitsForRequest(zoneId)) {
-                self->_awaitingRequest = false;
+                self->_pending[zoneId].awaitingRequest = false;
                 self->ShowAd(zoneId, ad.responseId);
                 return;
             }
@@ -73,7 +73,7 @@ void AdManager::Prefetch(const std::string& zoneId) {
             self->_requesting.erase(zoneId);
             Log::Warning("[AdManager] Pre-fetch error  zone=" + zoneId + "  " + OrUnknown(error.message));
             if (self->WaitsForRequest(zoneId))
-                self->HandleFailed();
+                self->HandleFailed(zoneId);
         });
 }
 
@@ -94,10 +94,13 @@ void AdManager::ShowRewardedAd(const std::string& zoneId, Callback onRewarded, C
             onFailed();
         return;
     }
-    _pendingOnRewarded = std::move(onRewarded);
-    _pendingOnFailed = std::move(onFailed);
-    _activeZoneId = zoneId;
-    _awaitingRequest = false;
+    if (HasPending(zoneId)) {
+        Log::Warning("[AdManager] A show is already pending for zone " + zoneId);
+        if (onFailed)
+            onFailed();
+        return;
+    }
+    _pending[zoneId] = PendingShow{std::move(onRewarded), std::move(onFailed), false, ++lastShowId_};
 
     if (auto ready = _readyResponseIds.find(zoneId); ready != _readyResponseIds.end()) {
         const std::string responseId = ready->second;
@@ -107,7 +110,7 @@ void AdManager::ShowRewardedAd(const std::string& zoneId, Callback onRewarded, C
     }
     Log::Info("[AdManager] No cached ad for " + zoneId + ", requesting...");
     if (_requesting.contains(zoneId))
-        _awaitingRequest = true;
+        _pending[zoneId].awaitingRequest = true;
     else
         RequestThenShow(zoneId);
 }
@@ -122,7 +125,7 @@ void AdManager::RequestThenShow(const std::string& zoneId) {
                 return;
             self->_requesting.erase(zoneId);
             Log::Info("[AdManager] Request success  responseId=" + ad.responseId);
-            if (self->_activeZoneId == zoneId)
+            if (self->HasPending(zoneId))
                 self->ShowAd(zoneId, ad.responseId);
             else
                 self->_readyResponseIds[zoneId] = ad.responseId;
@@ -132,53 +135,61 @@ void AdManager::RequestThenShow(const std::string& zoneId) {
                 return;
             self->_requesting.erase(zoneId);
             Log::Warning("[AdManager] Request error  zone=" + zoneId + "  " + OrUnknown(error.message));
-            self->HandleFailed();
+            self->HandleFailed(zoneId);
         });
 }
 
 void AdManager::ShowAd(const std::string& zoneId, const std::string& responseId) {
     Log::Info("[AdManager] Showing ad  zone=" + zoneId + "  responseId=" + responseId);
     lumi::Ref<AdManager> self(this);
+    const int showId = _pending.contains(zoneId) ? _pending[zoneId].showId : 0;
     RewardedAdSdk::ShowAd(
         responseId, [zoneId](const lumi::AdRecord&) { Log::Info("[AdManager] Ad opened  zone=" + zoneId); },
-        [self, zoneId](const lumi::AdRecord&) {
+        [self, zoneId, showId](const lumi::AdRecord&) {
             if (!self)
                 return;
             Log::Info("[AdManager] Rewarded!  zone=" + zoneId);
-            Callback onRewarded = std::move(self->_pendingOnRewarded);
-            self->ClearPending();
+            Callback onRewarded = self->TakePending(zoneId, showId).onRewarded;
             if (onRewarded)
                 onRewarded();
             if (self)
                 self->Prefetch(zoneId);
         },
-        [self, zoneId](const lumi::AdRecord&) {
+        [self, zoneId, showId](const lumi::AdRecord&) {
             if (!self)
                 return;
             Log::Info("[AdManager] Ad closed (no reward)  zone=" + zoneId);
-            self->ClearPending();
-            self->Prefetch(zoneId);
+            // After the reward this show has nothing pending; closed early, the caller stops waiting.
+            self->HandleFailed(zoneId, showId);
+            if (self)
+                self->Prefetch(zoneId);
         },
-        [self, zoneId](const lumi::ShowError& error) {
+        [self, zoneId, showId](const lumi::ShowError& error) {
             if (!self)
                 return;
             Log::Warning("[AdManager] Show error  zone=" + zoneId + "  " + OrUnknown(error.message));
-            self->HandleFailed();
+            self->HandleFailed(zoneId, showId);
             if (self)
                 self->Prefetch(zoneId);
         });
 }
 
-void AdManager::ClearPending() {
-    _pendingOnRewarded = nullptr;
-    _pendingOnFailed = nullptr;
-    _activeZoneId.reset();
-    _awaitingRequest = false;
+bool AdManager::WaitsForRequest(const std::string& zoneId) const {
+    auto pending = _pending.find(zoneId);
+    return pending != _pending.end() && pending->second.awaitingRequest;
 }
 
-void AdManager::HandleFailed() {
-    Callback onFailed = std::move(_pendingOnFailed);
-    ClearPending();
+AdManager::PendingShow AdManager::TakePending(const std::string& zoneId, int showId) {
+    auto pending = _pending.find(zoneId);
+    if (pending == _pending.end() || (showId != 0 && pending->second.showId != showId))
+        return {};
+    PendingShow taken = std::move(pending->second);
+    _pending.erase(pending);
+    return taken;
+}
+
+void AdManager::HandleFailed(const std::string& zoneId, int showId) {
+    Callback onFailed = TakePending(zoneId, showId).onFailed;
     if (onFailed)
         onFailed();
 }

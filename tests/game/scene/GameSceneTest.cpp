@@ -44,7 +44,7 @@ TEST_F(GameSceneTest, BuildsTheServicesInTheirStartUpOrder) {
               (std::vector<std::string>{"Canvas", "TimeManager", "AudioManager", "GameSaveSystem",
                                         "DecorationManager", "EventManager", "UITargetRegistry",
                                         "TooltipManager", "RewardManager", "LevelRewardManager",
-                                        "UIController", "Ads", "BoardManager", "DialogueManager",
+                                        "UIController", "Ads", "ShopManager", "BoardManager", "DialogueManager",
                                         "ResolutionManager", "GameBootstrap", "GameInitializer"}));
 }
 

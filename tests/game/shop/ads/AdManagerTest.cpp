@@ -140,15 +140,35 @@ TEST_F(AdManagerTest, FailedRequestsLeaveTheZoneEmptyAndFailTheShow) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "[AdManager] Request error  zone=" + zone));
 }
 
-TEST_F(AdManagerTest, ClosingEarlyCallsNeitherCallback) {
+TEST_F(AdManagerTest, ClosingEarlyEndsTheWaitAsAFailure) {
     RewardedAdSdk::Testing().showOutcome = AdShowOutcome::CloseEarly;
     StartSdk();
     Show(AdManager::DailyRewardZone());
     Run();
-    EXPECT_TRUE(outcomes.empty());
+    EXPECT_EQ(outcomes, std::vector<std::string>{"failed"});
     EXPECT_TRUE(log.Contains(LogLevel::Info,
                              "[AdManager] Ad closed (no reward)  zone=" + AdManager::DailyRewardZone()));
     EXPECT_TRUE(ads->IsAdReady(AdManager::DailyRewardZone()));
+}
+
+TEST_F(AdManagerTest, PendingShowsAreKeptPerZoneAndASecondShowOfAZoneIsRefused) {
+    RewardedAdSdk::Testing().holdRequests = true;
+    StartSdk();
+    std::vector<std::string> second;
+    Show(AdManager::SpeedUpZone());
+    ads->ShowRewardedAd(
+        AdManager::SpeedUpZone(), [&second] { second.push_back("rewarded"); },
+        [&second] { second.push_back("failed"); });
+    EXPECT_EQ(second, std::vector<std::string>{"failed"});
+    ads->ShowRewardedAd(
+        AdManager::DailyRewardZone(), [&second] { second.push_back("daily rewarded"); },
+        [&second] { second.push_back("daily failed"); });
+
+    RewardedAdSdk::Testing().holdRequests = false;
+    RewardedAdSdk::ReleaseHeldRequests();
+    Run();
+    EXPECT_EQ(outcomes, std::vector<std::string>{"rewarded"});
+    EXPECT_EQ(second, (std::vector<std::string>{"failed", "daily rewarded"}));
 }
 
 TEST_F(AdManagerTest, AShowErrorFailsOnce) {

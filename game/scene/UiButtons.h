@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RtlText.h"
+#include "game/scene/UiBuilders.h"
+
+// A button built in code: a sprite that takes the taps and a centred Persian label on it (the
+// label is returned through `label` when asked for). Anchor and pivot at `anchor`.
+inline lumi::Button* AddLabelButton(lumi::Object& parent, const std::string& name, lumi::Vec2 anchor,
+                                    lumi::Vec2 at, lumi::Vec2 size, const std::string& sprite,
+                                    lumi::Color color, const std::string& text, int fontSize,
+                                    lumi::Color textColor, lumi::RtlText** label = nullptr) {
+    lumi::Object* object = AddChild(parent, name, anchor, at, size);
+    AddImage(*object, sprite, color, true);
+    lumi::Object* caption = object->CreateChild("Label");
+    caption->Rect().Stretch({10, 2}, {10, 2});
+    lumi::RtlText* written = AddText(*caption, fontSize, textColor);
+    written->SetAutoSize(true);
+    written->SetAutoSizeRange(fontSize / 2, fontSize);
+    written->SetText(text);
+    if (label)
+        *label = written;
+    auto* button = object->AddComponent<lumi::Button>();
+    button->SetPressScale(0.94f);
+    return button;
+}
+
+// A Persian label of a fixed size at a point of its parent, shrinking to fit.
+inline lumi::RtlText* AddLabel(lumi::Object& parent, const std::string& name, lumi::Vec2 anchor,
+                               lumi::Vec2 at, lumi::Vec2 size, int fontSize, lumi::Color color,
+                               const std::string& text = "") {
+    lumi::Object* object = AddChild(parent, name, anchor, at, size);
+    lumi::RtlText* label = AddText(*object, fontSize, color);
+    label->SetAutoSize(true);
+    label->SetAutoSizeRange(fontSize / 2, fontSize);
+    label->SetText(text);
+    return label;
+}
+
+// A round-cornered square with an emoji that opens a window by id (the main window's shortcuts).
+lumi::Button* AddWindowButton(lumi::Object& parent, const std::string& name, const std::string& emoji,
+                              lumi::Vec2 anchor, lumi::Vec2 at, float side, const char* windowId);
+
+// The round close button of a window's header: a red circle with a white cross.
+lumi::Button* AddCloseButton(lumi::Object& parent, lumi::Vec2 anchor, lumi::Vec2 at);
