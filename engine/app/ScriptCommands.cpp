@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/app/SceneDump.h"
 #include "engine/clock/Clock.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -100,6 +101,16 @@ bool Screenshot(ScriptContext& context, const ScriptLine& line) {
     return true;
 }
 
+// Written once this frame has been stepped, so that it shows what a screenshot on the same line
+// shows; the next line waits for it.
+bool DumpScene(ScriptContext& context, const ScriptLine& line) {
+    if (line.rest.empty())
+        return false;
+    context.At(1, [file = line.rest](Scene& scene) { SceneDump::Write(scene, file); });
+    context.WaitFrames(1);
+    return true;
+}
+
 bool Quit(ScriptContext& context, const ScriptLine& line) {
     if (!line.args.empty())
         return false;
@@ -118,6 +129,7 @@ std::map<std::string, ScriptCommand, std::less<>>& Registry() {
         {"resume", {"resume", [](ScriptContext& c, const ScriptLine& l) { return Pause(c, l, false); }}},
         {"advance-clock", {"advance-clock SECONDS", AdvanceClock}},
         {"screenshot", {"screenshot FILE", Screenshot}},
+        {"dump-scene", {"dump-scene FILE", DumpScene}},
         {"quit", {"quit", Quit}},
     };
     return commands;

@@ -28,6 +28,7 @@ struct ScriptCommand {
 //   pause / resume               the application goes to the background / comes back
 //   advance-clock SECONDS        moves the wall clock on without running frames
 //   screenshot FILE              a PNG of the screen once this frame is drawn
+//   dump-scene FILE              the scene as JSON (see SceneDump) once this frame is stepped
 //   quit                         the run ends after this frame
 // The game adds its own steps with Register.
 class ScriptCommands {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/data/Json.h"
+
+namespace lumi {
+
+class Scene;
+
+// The live scene as the player sees it, as JSON, so that tests and scripted checks can assert
+// what is on the screen without reading pixels:
+//   "screen":  {"width", "height"}: the screen the rects are in
+//   "windows": the ids of the open windows, frame by frame from the bottom one to the one on top
+//   "objects": every object active in the hierarchy, depth first in tree order, each with
+//       "path", "name", "rect" ({"x", "y", "width", "height"}: its axis-aligned bounds in screen
+//       points, origin bottom left, y up: the coordinates `tap` takes), "input" (it is a hit
+//       target that receives pointer events: not under a group that lets hits pass or is not
+//       interactable), and when it has them "text" (what a text shows; a right-to-left one as
+//       unicode::ToRtlDisplay makes it), "sprite" (an image's picture name) and "alpha" (how
+//       opaque its graphic is drawn, its groups' fades included).
+// Layout is brought up to date first, so the rects are those the next frame draws.
+class SceneDump {
+public:
+    static JsonValue Capture(Scene& scene);
+    // Writes Capture's JSON to a file (pretty); false, logged, when it cannot be written.
+    static bool Write(Scene& scene, const std::filesystem::path& file);
+};
+
+}  // namespace lumi

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/app/SceneDump.h"
+#include "engine/app/ScriptPlayer.h"
+#include "engine/data/FileIO.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RtlText.h"
+#include "engine/window/WindowFrame.h"
+#include "engine/window/WindowTemplates.h"
+#include "tests/engine/ui/UiTestKit.h"
+#include "tests/game/support/ScriptPlay.h"
+#include "tests/support/SceneSnapshot.h"
+#include "tests/support/TempDataFolder.h"
+
+namespace lumi {
+namespace {
+
+using test::SceneSnapshot;
+using uitest::MakeBox;
+using uitest::MakeCanvas;
+using uitest::MakeImage;
+
+// A canvas with a picture button, a Persian label, a hidden panel, a faded group that lets hits
+// pass and a frame of two windows.
+class SceneDumpTest : public ::testing::Test {
+protected:
+    SceneDumpTest() {
+        Object* canvas = MakeCanvas(scene, "Canvas");
+        MakeImage(canvas, "Play", {100, 200, 120, 60})->GetComponent<Image>()->SetSprite("button:pill");
+        MakeBox(canvas, "Label", {0, 0, 300, 50})->AddComponent<RtlText>()->SetText("سکه 77");
+        MakeImage(canvas, "Hidden", {0, 0, 10, 10})->SetActive(false);
+        Object* faded = MakeBox(canvas, "Faded", {0, 0, 720, 1280});
+        auto* group = faded->AddComponent<CanvasGroup>();
+        group->SetAlpha(0.5f);
+        group->SetBlocksRaycasts(false);
+        MakeImage(faded, "Veil", {0, 0, 720, 1280});
+
+        for (const char* id : {"Shop", "Settings"})
+            WindowTemplates::Register(id, WindowTemplates::EmptyWindow);
+        frame = canvas->CreateChild("Windows")->AddComponent<WindowFrame>(WindowFrameSettings{{"Shop", "Settings"}});
+        scene.Step(1 / 60.f);
+    }
+
+    Scene scene;
+    WindowFrame* frame = nullptr;
+};
+
+TEST_F(SceneDumpTest, ObjectsCarryTheirPathRectTextSpriteAndInput) {
+    const SceneSnapshot snapshot(scene);
+    const JsonValue* play = snapshot.Find("Play");
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ((*play)["path"], "Canvas/Play");
+    EXPECT_EQ((*play)["rect"], JsonValue::parse(R"({"x":100,"y":200,"width":120,"height":60})"));
+    EXPECT_EQ((*play)["sprite"], "button:pill");
+    EXPECT_EQ((*play)["input"], true);
+    EXPECT_FALSE(play->contains("text"));
+
+    EXPECT_EQ(snapshot.TextOf("Label"), "سکه ۷۷");
+    EXPECT_EQ(snapshot.Find("Hidden"), nullptr);
+
+    const JsonValue* veil = snapshot.Find("Faded/Veil");
+    ASSERT_NE(veil, nullptr);
+    EXPECT_EQ((*veil)["input"], false);
+    EXPECT_EQ((*veil)["alpha"], 0.5);
+    EXPECT_EQ(snapshot.Dump()["screen"], JsonValue::parse(R"({"width":720,"height":1280})"));
+}
+
+TEST_F(SceneDumpTest, TheCentreOfAnObjectsRectIsWhereATapHitsIt) {
+    EXPECT_EQ(uitest::HitName(scene, SceneSnapshot(scene).CentreOf("Play")), "Play");
+}
+
+TEST_F(SceneDumpTest, OpenWindowsAreListedBottomToTopAndClosedOnesLeaveTheTree) {
+    EXPECT_TRUE(SceneSnapshot(scene).OpenWindows().empty());
+    EXPECT_EQ(SceneSnapshot(scene).Find("Windows/Shop"), nullptr);
+
+    frame->Open("Settings");
+    frame->Open("Shop");
+    scene.Step(1 / 60.f);
+    EXPECT_EQ(SceneSnapshot(scene).OpenWindows(), (std::vector<std::string>{"Settings", "Shop"}));
+    EXPECT_NE(SceneSnapshot(scene).Find("Windows/Shop"), nullptr);
+
+    frame->Close("Settings");
+    scene.Step(1 / 60.f);
+    EXPECT_EQ(SceneSnapshot(scene).OpenWindows(), std::vector<std::string>{"Shop"});
+}
+
+TEST_F(SceneDumpTest, TheScriptStepWritesTheSceneAfterItsFrame) {
+    test::TempDirectory folder;
+    const std::string file = (folder.Path() / "scene.json").string();
+    ASSERT_TRUE(script_test::PlayScript(scene, "dump-scene " + file + "\nframes 1", 1 / 60.f, [&] {
+        // The step's frame opens a window; the dump must show it.
+        if (!frame->IsOpen("Shop"))
+            frame->Open("Shop");
+        scene.Step(1 / 60.f);
+    }));
+    const std::optional<std::string> text = FileIO::Read(file);
+    ASSERT_TRUE(text);
+    JsonValue dump;
+    std::string error;
+    ASSERT_TRUE(Json::Parse(*text, dump, error)) << error;
+    EXPECT_EQ(dump["windows"], JsonValue::parse(R"(["Shop"])"));
+    EXPECT_EQ(dump["objects"][0]["path"], "Canvas");
+}
+
+}  // namespace
+}  // namespace lumi
