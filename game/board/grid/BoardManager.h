@@ -75,6 +75,8 @@ public:
 
     static ViewKind KindOf(const ItemData& data);
     const ItemViewTemplate& TemplateFor(ViewKind kind) const;
+    // Whether the board can show an item of this definition (its kind's template is set).
+    bool HasViewFor(const ItemData& data) const { return static_cast<bool>(TemplateFor(KindOf(data))); }
 
     // Placement and removal.
     // Makes and shows a new item in an empty cell; with an origin it flies in from there and

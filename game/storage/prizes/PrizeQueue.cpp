@@ -1,5 +1,7 @@
 #include "game/storage/prizes/PrizeQueue.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/signal/Signal.h"
@@ -51,13 +53,21 @@ void PrizeQueue::AddPrize(ItemData* itemData, int quantity, const std::string& s
 bool PrizeQueue::CollectTopPrize() {
     if (prizeStack.empty())
         return false;
+    const int skipped = SkipPrizesWithoutView();
+    if (skipped < 0)
+        return false;
     PrizeQueueItem prize = prizeStack.back();
     prizeStack.pop_back();
     const int asked = prize.quantity;
     const int placed = PlaceOnBoard(prize);
     if (placed == 0 && asked > 0) {
         prizeStack.push_back(prize);
-        Log::Warning("Could not place prize on board - board is full!");
+        if (const BoardManager* board = BoardManager::Instance(); board && board->GetAllEmptyPositions().empty())
+            Log::Warning("Could not place prize on board - board is full!");
+        else
+            Log::Warning("Could not place prize on board: " + prize.itemData->itemName);
+        if (skipped > 0)
+            Changed();
         return false;
     }
     if (placed < asked) {
@@ -71,6 +81,27 @@ bool PrizeQueue::CollectTopPrize() {
     Log::Info("Collected prize: " + prize.itemData->itemName);
     Changed();
     return true;
+}
+
+// A prize the board cannot show yet would hold every prize under it back: it goes to the bottom
+// of the stack, kept for when its kind can be shown, and the next one comes up.
+int PrizeQueue::SkipPrizesWithoutView() {
+    const BoardManager* board = BoardManager::Instance();
+    if (!board)
+        return 0;
+    auto shown = [board](const PrizeQueueItem& prize) { return board->HasViewFor(*prize.itemData); };
+    if (std::none_of(prizeStack.begin(), prizeStack.end(), shown)) {
+        Log::Warning("No prize on the stack can be shown on the board yet; kept: " +
+                     prizeStack.back().itemData->itemName);
+        return -1;
+    }
+    int skipped = 0;
+    for (; !shown(prizeStack.back()); ++skipped) {
+        Log::Info("Prize " + prizeStack.back().itemData->itemName +
+                  " cannot be shown on the board yet; kept under the others");
+        std::rotate(prizeStack.begin(), prizeStack.end() - 1, prizeStack.end());
+    }
+    return skipped;
 }
 
 int PrizeQueue::PlaceOnBoard(PrizeQueueItem& prize) const {

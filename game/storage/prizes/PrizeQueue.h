@@ -41,7 +41,9 @@ public:
 
     void AddPrize(ItemData* itemData, int quantity, const std::string& source);
     // Places the top prize's copies on the board. False when the board had no room for all of
-    // them: the prize stays on top with the copies that found no cell.
+    // them: the prize stays on top with the copies that found no cell. A prize of a kind the
+    // board cannot show is first moved to the bottom of the stack, so it never holds back the
+    // prizes under it; false when no prize can be shown.
     bool CollectTopPrize();
     // Collects top prizes until as many as the stack held are collected or one does not fit.
     void CollectAllPrizes();
@@ -66,6 +68,9 @@ protected:
     void Start() override;
 
 private:
+    // Moves the prizes the board cannot show from the top to the bottom; answers how many moved,
+    // -1 when no prize can be shown.
+    int SkipPrizesWithoutView();
     // Places the prize's copies one by one; the copies that found no cell stay in the prize.
     // Answers how many were placed.
     int PlaceOnBoard(PrizeQueueItem& prize) const;

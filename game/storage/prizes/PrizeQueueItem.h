@@ -14,4 +14,5 @@ struct PrizeQueueItem {
     PrizeQueueItem() = default;
     PrizeQueueItem(ItemData* item, int count, std::string source)
         : itemData(item), quantity(count), sourceDescription(std::move(source)) {}
+    bool operator==(const PrizeQueueItem&) const = default;
 };

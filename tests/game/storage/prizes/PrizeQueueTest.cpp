@@ -119,6 +119,35 @@ TEST_F(PrizeQueueTest, APrizeWithNoRoomAtAllStaysAsItWas) {
     EXPECT_EQ(changes.size(), heard);
 }
 
+// A prize of a kind the board has no view for (coins, here) never holds the stack back, and the
+// board is not called full when it has room.
+TEST_F(PrizeQueueTest, APrizeTheBoardCannotShowGoesUnderTheOthers) {
+    manager->currencyPrefab = nullptr;
+    queue->AddPrize(&a1, 1, "Gift");
+    queue->AddPrize(&b1, 1, "Gift");
+    queue->AddPrize(&coin, 1, "Gift");
+    LogCapture log;
+    EXPECT_TRUE(queue->CollectTopPrize());
+    EXPECT_EQ(Count(b1), 1);
+    EXPECT_EQ(queue->GetPrizeStackData(), (std::vector<PrizeQueueItem>{{&a1, 1, "Gift"}, {&coin, 1, "Gift"}}));
+    queue->CollectAllPrizes();
+    EXPECT_EQ(Count(a1), 1);
+    Settle();
+    ASSERT_EQ(queue->GetPrizeCount(), 1);
+    EXPECT_EQ(Slot()->PrizeItem().itemData, &coin);
+
+    EXPECT_FALSE(queue->CollectTopPrize());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "No prize on the stack can be shown on the board yet; kept: coin_1"));
+    EXPECT_FALSE(log.Contains("board is full"));
+    EXPECT_EQ(queue->GetPrizeCount(), 1);
+}
+
+TEST_F(PrizeQueueTest, WelcomeCoinsAreCollectedLikeAnyPrize) {
+    queue->AddPrize(&coin, 1, "Welcome Gift");
+    EXPECT_TRUE(queue->CollectTopPrize());
+    EXPECT_EQ(Count(coin), 1);
+}
+
 TEST_F(PrizeQueueTest, TheSlotShowsTheNumberOfCopiesFromTwoOn) {
     queue->AddPrize(&a1, 1, "Gift");
     Settle();
