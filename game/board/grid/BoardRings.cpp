@@ -1,12 +1,13 @@
 #include "game/board/grid/BoardRings.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/clock/Random.h"
 #include "game/board/grid/BoardManager.h"
 
 int BoardRings::MaxDistance(const BoardManager& board) {
-    return board.BoardWidth() + board.BoardHeight() - 2;
+    return std::max(board.BoardWidth(), board.BoardHeight());
 }
 
 std::vector<GridPos> BoardRings::FreeCellsAt(const BoardManager& board, GridPos centre, int distance) {

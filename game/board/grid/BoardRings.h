@@ -8,8 +8,8 @@
 class BoardManager;
 
 // Searches for free cells around a cell, ring by ring. Ring d holds the cells at |dx| + |dy| = d
-// from the centre; the rings run out to width + height - 2, the farthest two cells of the board
-// can lie apart, so every cell of the board is reached from anywhere on it.
+// from the centre; the rings run out at the board's longer side (9 on a 7 x 9 board), so from a
+// corner the cells near the opposite corner are out of reach and the search finds no room.
 class BoardRings {
 public:
     static int MaxDistance(const BoardManager& board);

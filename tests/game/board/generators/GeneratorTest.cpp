@@ -182,14 +182,22 @@ TEST_F(GeneratorTest, WithNoFreeCellATooltipSaysSoAndNothingIsSpent) {
     EXPECT_EQ(Cooldown().generationsCount, 0);
 }
 
-TEST_F(GeneratorTest, TheSearchReachesTheFarthestCellOfTheBoard) {
+// The rings run out at the board's longer side (9 on the 7 x 9 board): from a corner, a free cell
+// nine steps away is reached, the far corner fourteen steps away is not.
+TEST_F(GeneratorTest, TheSearchStopsAtTheLongerSideOfTheBoard) {
     manager->RemoveItemImmediate(home);
     view = PlaceGenerator({0, 0});
     Wait(5);
-    FillBoardExcept({{6, 8}});
+    FillBoardExcept({{6, 3}, {6, 8}});
     SelectAndGenerate();
     Wait(1);
-    ASSERT_NE(manager->GetItem({6, 8}), nullptr);
+    ASSERT_NE(manager->GetItem({6, 3}), nullptr);
+    EXPECT_EQ(PlayerProgress::Energy(), 9);
+
+    Wait(5);
+    TapGenerator();
+    EXPECT_EQ(tooltips, std::vector<std::string>{"جا نیست!"});
+    EXPECT_EQ(manager->GetItem({6, 8}), nullptr);
     EXPECT_EQ(PlayerProgress::Energy(), 9);
 }
 

@@ -27,13 +27,14 @@ TEST_F(BoardRingsTest, TheFirstRingRunsLeftAboveBelowRight) {
     EXPECT_EQ(BoardRings::NearestFree(*manager, {3, 4}), (GridPos{2, 4}));
 }
 
-TEST_F(BoardRingsTest, TheRingsReachTheOppositeCornerOfTheBoard) {
-    EXPECT_EQ(BoardRings::MaxDistance(*manager), 14);
-    FillExcept({{6, 8}});
-    EXPECT_EQ(BoardRings::NearestFree(*manager, {0, 0}), (GridPos{6, 8}));
-    EXPECT_EQ(BoardRings::RandomNearestFree(*manager, {0, 0}), (GridPos{6, 8}));
-    manager->SpawnItem(&a3, {6, 8});
-    EXPECT_EQ(BoardRings::NearestFree(*manager, {0, 0}), std::nullopt);
+TEST_F(BoardRingsTest, TheRingsEndAtTheLongerSideOfTheBoard) {
+    EXPECT_EQ(BoardRings::MaxDistance(*manager), 9);
+    FillExcept({{6, 3}, {6, 8}});
+    EXPECT_EQ(BoardRings::NearestFree(*manager, {0, 0}), (GridPos{6, 3}));
+    EXPECT_EQ(BoardRings::RandomNearestFree(*manager, {0, 0}), (GridPos{6, 3}));
+    manager->SpawnItem(&a3, {6, 3});
+    EXPECT_EQ(BoardRings::NearestFree(*manager, {0, 0}), std::nullopt) << "the far corner is 14 away";
+    EXPECT_EQ(BoardRings::RandomNearestFree(*manager, {0, 0}), std::nullopt);
 }
 
 TEST_F(BoardRingsTest, ARandomPickStaysInTheNearestRingThatHasAFreeCell) {
