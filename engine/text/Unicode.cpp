@@ -1,5 +1,7 @@
 #include "engine/text/Unicode.h"
 
+#include <vector>
+
 namespace lumi::unicode {
 namespace {
 
@@ -91,6 +93,44 @@ void ToPersianDigits(std::u32string& text) {
         if (cp >= U'0' && cp <= U'9')
             cp = 0x06F0 + (cp - U'0');
     }
+}
+
+void ReverseClockGroups(std::u32string& text) {
+    auto isDigit = [](char32_t cp) { return (cp >= U'0' && cp <= U'9') || (cp >= 0x06F0 && cp <= 0x06F9); };
+    const size_t size = text.size();
+    size_t i = 0;
+    while (i < size) {
+        if (!isDigit(text[i])) {
+            ++i;
+            continue;
+        }
+        std::vector<std::u32string_view> groups;
+        const size_t start = i;
+        while (true) {
+            const size_t begin = i;
+            while (i < size && isDigit(text[i]))
+                ++i;
+            groups.push_back(std::u32string_view(text).substr(begin, i - begin));
+            if (i + 1 < size && text[i] == U':' && isDigit(text[i + 1]))
+                ++i;
+            else
+                break;
+        }
+        if (groups.size() < 2)
+            continue;
+        std::u32string reversed;
+        for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
+            if (!reversed.empty())
+                reversed += U':';
+            reversed += *group;
+        }
+        text.replace(start, i - start, reversed);
+    }
+}
+
+void ToRtlDisplay(std::u32string& text) {
+    ReverseClockGroups(text);
+    ToPersianDigits(text);
 }
 
 bool ClingsToPrevious(char32_t cp) {

@@ -40,5 +40,26 @@ TEST(Unicode, PersianDigitsReplaceWesternOnes) {
     EXPECT_EQ(text, (std::u32string{U'x', 0x06F0, 0x06F9, U':', 0x06F5}));
 }
 
+TEST(Unicode, ClockReadingsOfARightToLeftTextAreReversedGroupByGroup) {
+    struct Case {
+        std::u32string built, shown;
+    };
+    const Case cases[] = {
+        {U"17:01", U"01:17"},                  // 77 s, seconds first
+        {U"07:5", U"5:07"},                    // 5 h 7 min, minutes first
+        {U"30:07:5", U"5:07:30"},              // three groups
+        {U"در 17:01 دیگر", U"در 01:17 دیگر"},  // inside a sentence
+        {U"2/10 12: :3 1:", U"2/10 12: :3 1:"},  // no colon between two groups: as it is
+    };
+    for (const Case& c : cases) {
+        std::u32string text = c.built;
+        unicode::ReverseClockGroups(text);
+        EXPECT_EQ(text, c.shown);
+    }
+    std::u32string shown = U"17:01";
+    unicode::ToRtlDisplay(shown);
+    EXPECT_EQ(shown, (std::u32string{0x06F0, 0x06F1, U':', 0x06F1, 0x06F7}));
+}
+
 }  // namespace
 }  // namespace lumi

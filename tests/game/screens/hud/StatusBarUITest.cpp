@@ -19,6 +19,7 @@
 #include "game/screens/ui/UITargetRegistry.h"
 #include "tests/engine/ui/UiTestKit.h"
 #include "tests/game/support/ServiceTest.h"
+#include "tests/support/SceneSnapshot.h"
 
 namespace {
 
@@ -222,6 +223,8 @@ TEST_F(StatusBarUITest, TheCountdownShowsBelowTheMaximumOnly) {
     // Redrawn once a second.
     RunFor(1.05f);
     EXPECT_EQ(bar->energyTimerText->GetText(), "04:01");
+    // Built seconds first, it reads minutes then seconds on the screen.
+    EXPECT_EQ(lumi::test::SceneSnapshot(scene).TextOf(bar->energyTimerText->GetObject().Path()), "۰۱:۰۴");
 
     PlayerProgress::SetEnergy(100, false, false);
     EXPECT_FALSE(bar->energyTimerContainer->ActiveSelf());
