@@ -71,7 +71,7 @@ void AddGeneratorParts(GeneratorItemController& view, bool withCounter) {
     if (withCounter) {
         Object* counter = Place(item, "Counter", {0.5f, 0}, {0, 2}, {48, 18});
         AddImage(*counter, "button:pill", kBadge);
-        view.generationCounterText = AddText<lumi::Text>(*counter, 12, Color::White());
+        view.generationCounterText = AddText(*counter, 12, Color::White());
     }
 
     Object* rest = item.CreateChild("Cooldown");
@@ -108,7 +108,7 @@ ItemControllerBase* SpecialItemTemplates::LimitedGenerator(Object& parent) {
 
     Object* uses = Place(view->GetObject(), "Uses", {1, 1}, {0, 0}, {28, 28});
     AddImage(*uses, "shape:circle", kUsesBadge);
-    view->usesRemainingText = AddText<lumi::Text>(*uses, 18, Color::White());
+    view->usesRemainingText = AddText(*uses, 18, Color::White());
     return view;
 }
 
