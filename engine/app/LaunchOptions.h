@@ -22,8 +22,10 @@ struct LaunchOptions {
     bool operator==(const LaunchOptions&) const = default;
 };
 
-// Sets up what the options ask for before anything else runs: the data folder, the log file, the
-// wall clock and the random seed. False, with the reason logged, when a value cannot be used.
+// Sets up what the options ask for before anything else runs: the log file, the data folder
+// (which must be writable; the temporary files of interrupted writes are removed from it), the
+// wall clock and the random seed. False, with the reason logged in one line, when a value cannot
+// be used.
 bool ApplyLaunchOptions(const LaunchOptions& options);
 
 }  // namespace lumi

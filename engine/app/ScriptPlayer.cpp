@@ -4,7 +4,6 @@
 
 #include "engine/app/ScriptCommands.h"
 #include "engine/app/ScriptContext.h"
-#include "engine/core/Log.h"
 #include "engine/data/FileIO.h"
 
 namespace lumi {
@@ -16,11 +15,10 @@ constexpr double kTimeSlack = 1e-9;
 }  // namespace
 
 std::optional<ScriptPlayer> ScriptPlayer::Load(const std::filesystem::path& file) {
+    // A file that cannot be read has been logged, with the reason, by the read.
     std::optional<std::string> text = FileIO::Read(file);
-    if (!text) {
-        Log::Error("Script " + file.string() + " could not be read");
+    if (!text)
         return std::nullopt;
-    }
     return ScriptPlayer(ParseScript(*text));
 }
 

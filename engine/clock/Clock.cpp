@@ -3,7 +3,6 @@
 #include <chrono>
 #include <string>
 
-#include "engine/core/Log.h"
 
 namespace lumi {
 namespace {
@@ -43,11 +42,8 @@ void Clock::SetFixedUtc(int64_t unixSeconds) {
 
 bool Clock::SetFixedFromText(std::string_view text) {
     LocalDateTime time;
-    if (!LocalDateTime::TryParseRoundTrip(text, time)) {
-        Log::Warning("Clock: --now wants a local time like 2025-03-01T14:05:09, not \"" + std::string(text) +
-                     "\"; the clock keeps running as before");
+    if (!LocalDateTime::TryParseRoundTrip(text, time))
         return false;
-    }
     SetFixed(time);
     return true;
 }

@@ -22,7 +22,7 @@ public:
     static void SetFixed(LocalDateTime time);
     static void SetFixedUtc(int64_t unixSeconds);
     // The --now option: a local time as "yyyy-MM-ddTHH:mm:ss" (any round-trip text is taken). Bad text
-    // is logged and leaves the clock as it was.
+    // answers false and leaves the clock as it was; the caller says why.
     static bool SetFixedFromText(std::string_view text);
     // Moves the clock on (or back, for a negative value); the "advance-clock" step of replay scripts.
     static void Advance(double seconds);

@@ -1,6 +1,8 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -47,16 +49,18 @@ void Log::Write(LogLevel level, const std::string& text) {
     }
 }
 
-void Log::SetFile(const std::string& path) {
+bool Log::SetFile(const std::string& path) {
     LogState& state = State();
     state.file.reset();
-    if (!path.empty()) {
-        state.file = std::make_unique<std::ofstream>(path, std::ios::app);
-        if (!*state.file) {
-            state.file.reset();
-            Error("Could not open log file " + path);
-        }
-    }
+    if (path.empty())
+        return true;
+    errno = 0;
+    state.file = std::make_unique<std::ofstream>(path, std::ios::app);
+    if (*state.file)
+        return true;
+    state.file.reset();
+    Error("Could not open log file " + path + (errno ? std::string(": ") + std::strerror(errno) : ""));
+    return false;
 }
 
 void Log::SetQuiet(bool quiet) {

@@ -17,8 +17,9 @@ public:
     static void Error(const std::string& text) { Write(LogLevel::Error, text); }
     static void Write(LogLevel level, const std::string& text);
 
-    // Also append every line to this file (empty path: stop).
-    static void SetFile(const std::string& path);
+    // Also append every line to this file (empty path: stop). False, with the reason logged,
+    // when the file cannot be opened for writing.
+    static bool SetFile(const std::string& path);
     // Keep lines off standard error (tests do, unless they ask otherwise).
     static void SetQuiet(bool quiet);
 

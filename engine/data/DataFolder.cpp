@@ -1,6 +1,8 @@
 #include "engine/data/DataFolder.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -8,6 +10,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/clock/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/data/FileIO.h"
 #include "engine/data/SafePath.h"
@@ -100,6 +103,17 @@ bool DataFolder::Move(std::string_view from, std::string_view to) {
     return true;
 }
 
+std::optional<std::string> DataFolder::SetAside(std::string_view relative, std::string_view asideStem,
+                                                std::string_view extension) {
+    const std::string stem = std::string(asideStem) + "_" + std::to_string(Clock::UtcUnixSeconds());
+    std::string aside = stem + std::string(extension);
+    for (int copy = 2; Exists(aside); ++copy)
+        aside = stem + "_" + std::to_string(copy) + std::string(extension);
+    if (!Move(relative, aside))
+        return std::nullopt;
+    return aside;
+}
+
 bool DataFolder::Delete(std::string_view relative) {
     auto path = Resolve(relative);
     if (!path)
@@ -146,6 +160,34 @@ std::optional<int64_t> DataFolder::LastWriteTime(std::string_view relative) {
         return std::nullopt;
     }
     return static_cast<int64_t>(info.st_mtime);
+}
+
+std::string DataFolder::WritingProblem() {
+    std::error_code error;
+    std::filesystem::create_directories(Root(), error);
+    if (error)
+        return error.message();
+    if (!std::filesystem::is_directory(Root(), error))
+        return "not a folder";
+    std::string probe = (Root() / ".write-test-XXXXXX").string();
+    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0)
+        return std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return "";
+}
+
+void DataFolder::RemoveInterruptedWrites() {
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(Root(), error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (!it->is_regular_file(error) || !FileIO::IsTemporaryName(it->path().filename().string()))
+            continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError))
+            Log::Warning("Removed the temporary file of an interrupted write: " + it->path().string());
+    }
 }
 
 }  // namespace lumi

@@ -30,6 +30,12 @@ public:
     // Copies (written like any other write) or renames a file, replacing the target.
     static bool Copy(std::string_view from, std::string_view to);
     static bool Move(std::string_view from, std::string_view to);
+    // Moves a file that cannot be used out of the way under a name that says when, so that each
+    // copy set aside is kept: ("game_save.json", "game_save_unreadable", ".json") moves it to
+    // "game_save_unreadable_1767000000.json", with "_2", "_3", ... after the time when that is
+    // taken. The new name, or none (logged) when the file could not be moved.
+    static std::optional<std::string> SetAside(std::string_view relative, std::string_view asideStem,
+                                               std::string_view extension = "");
     // Removes a file or an empty folder; true when it is gone, also when it was never there.
     static bool Delete(std::string_view relative);
     // Names of the files (not folders) in a folder, sorted; only those ending in the extension
@@ -38,6 +44,14 @@ public:
     static bool CreateFolder(std::string_view folder);
     // Unix seconds of the file's last change; none (logged) when it cannot be read.
     static std::optional<int64_t> LastWriteTime(std::string_view relative);
+
+    // Why nothing can be written in the folder (it cannot be created, is not a folder, or
+    // refuses a new file), or "" when it can. Nothing is logged and nothing is left behind.
+    static std::string WritingProblem();
+    // Removes, anywhere in the folder, the temporary files left by writes that never reached
+    // their rename (the game was killed or crashed mid-write), each with a logged line. Run once
+    // at start-up, before anything writes.
+    static void RemoveInterruptedWrites();
 };
 
 }  // namespace lumi

@@ -2,16 +2,38 @@
 
 #include <charconv>
 
+#include "engine/data/ReadLimits.h"
+
 namespace lumi {
+namespace {
+
+// Thrown from the parser's callback when an array or object opens one level too deep.
+struct TooDeep {};
+
+}  // namespace
 
 bool Json::Parse(std::string_view text, JsonValue& out, std::string& error) {
+    if (std::string problem = ReadLimits::SizeProblem(text.size()); !problem.empty()) {
+        error = "the text is " + problem;
+        return false;
+    }
+    const auto limitDepth = [](int depth, JsonValue::parse_event_t event, JsonValue&) {
+        const bool opens = event == JsonValue::parse_event_t::object_start ||
+                           event == JsonValue::parse_event_t::array_start;
+        if (opens && depth >= ReadLimits::kMaxJsonDepth)
+            throw TooDeep{};
+        return true;
+    };
     try {
-        out = JsonValue::parse(text);
+        out = JsonValue::parse(text, limitDepth);
         return true;
     } catch (const JsonValue::exception& e) {
         error = e.what();
-        return false;
+    } catch (const TooDeep&) {
+        error = "the text nests arrays and objects deeper than " + std::to_string(ReadLimits::kMaxJsonDepth) +
+                " levels";
     }
+    return false;
 }
 
 double Json::FloatNumber(float value) {

@@ -21,7 +21,9 @@ public:
 };
 
 // Text to JSON and back for values and for records declared with LUMI_JSON_RECORD. Errors
-// never escape: Parse answers false and fills `error` with the library's message.
+// never escape: Parse answers false and fills `error` with the library's message. Parse refuses
+// text larger or deeper than ReadLimits allows, so whatever it accepts can be written and read
+// back without running out of stack.
 class Json {
 public:
     static bool Parse(std::string_view text, JsonValue& out, std::string& error);

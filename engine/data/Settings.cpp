@@ -34,15 +34,14 @@ JsonValue ReadFile() {
     if (!DataFolder::Exists(Settings::kFileName))
         return JsonValue::object();
     auto text = DataFolder::ReadText(Settings::kFileName);
-    if (!text)
-        return JsonValue::object();
     JsonValue values;
-    std::string problem = Problem(*text, values);
+    std::string problem = text ? Problem(*text, values) : "the file cannot be read";
     if (problem.empty())
         return values;
+    // Kept under a name of its own, so that a second bad file does not replace the first.
+    const auto aside = DataFolder::SetAside(Settings::kFileName, Settings::kCorruptStem);
     Log::Error(std::string("Settings file ") + Settings::kFileName + " is corrupt (" + problem +
-               "); starting with empty settings, the file is kept as " + Settings::kCorruptFileName);
-    DataFolder::Move(Settings::kFileName, Settings::kCorruptFileName);
+               "); starting with empty settings, the file is kept as " + aside.value_or("it was"));
     return JsonValue::object();
 }
 

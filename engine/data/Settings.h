@@ -6,12 +6,13 @@ namespace lumi {
 
 // The key/value store for small values (volumes, flags, saved decks, ad keys): one JSON file,
 // settings.json, in the data folder. It is read on first use (again whenever the data folder's
-// root changes) and written, crash-safe, by Save. A corrupt file is logged and set aside as
-// settings.json.corrupt, and the store starts empty.
+// root changes) and written, crash-safe, by Save. A corrupt or unreadable file (ReadLimits
+// included) is logged and set aside as settings.json.corrupt_<Unix seconds>, and the store
+// starts empty.
 class Settings {
 public:
     static constexpr const char* kFileName = "settings.json";
-    static constexpr const char* kCorruptFileName = "settings.json.corrupt";
+    static constexpr const char* kCorruptStem = "settings.json.corrupt";
 
     // The stored value, or the fallback when the key is missing or holds another kind of value.
     // GetFloat reads any number; GetInt reads whole numbers only.

@@ -174,7 +174,6 @@ std::string OrderDatabase::GetWritableOrdersPath() {
 }
 
 bool OrderDatabase::ParseOrderFile(std::string_view text, OrderCollection& collection, std::string& error) {
-    // The data folder's guard against oversized or too deeply nested outside files belongs here.
     lumi::JsonValue json;
     if (!lumi::Json::Parse(text, json, error))
         return false;

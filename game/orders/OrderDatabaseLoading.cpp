@@ -89,10 +89,10 @@ void OrderDatabase::LoadFromWritableLocation(const std::vector<std::string>& fil
 // A copy that cannot be read keeps what the player did in it only in that text: it is kept
 // aside, never overwritten, and the shipped file takes its place.
 void OrderDatabase::SetAsideAndRestore(const std::string& name) {
-    const std::string aside = WritableFile(name) + kCorruptSuffix;
-    if (!DataFolder::Move(WritableFile(name), aside))
+    const std::optional<std::string> aside = DataFolder::SetAside(WritableFile(name), WritableFile(name) + kCorruptSuffix);
+    if (!aside)
         return;
-    Log::Warning("Order file " + name + " was set aside as " + FullPath(aside));
+    Log::Warning("Order file " + name + " was set aside as " + FullPath(*aside));
     const std::vector<ShippedFile> shipped = ShippedFiles();
     auto found =
         std::find_if(shipped.begin(), shipped.end(), [&](const ShippedFile& f) { return f.name == name; });

@@ -47,17 +47,6 @@ std::string FullPath(const std::string& fileName) {
     return path ? path->string() : fileName;
 }
 
-// "game_save.json" -> "game_save_unreadable_1767000000.json", with a counter when that is taken.
-std::string SetAsideName(const std::string& fileName) {
-    const std::filesystem::path path(fileName);
-    const std::string stem =
-        path.stem().string() + "_unreadable_" + std::to_string(lumi::Clock::UtcUnixSeconds());
-    std::string name = stem + path.extension().string();
-    for (int copy = 2; DataFolder::Exists(name); ++copy)
-        name = stem + "_" + std::to_string(copy) + path.extension().string();
-    return name;
-}
-
 }  // namespace
 
 // ---- Lifetime and change tracking
@@ -269,9 +258,10 @@ void GameSaveSystem::TidyFilesAfterLoad(Source source) {
 }
 
 void GameSaveSystem::SetAside(const std::string& fileName) const {
-    const std::string aside = SetAsideName(fileName);
-    if (DataFolder::Move(fileName, aside))
-        Log::Warning("Unreadable save file " + FullPath(fileName) + " kept as " + FullPath(aside));
+    const std::filesystem::path path(fileName);
+    const auto aside = DataFolder::SetAside(fileName, path.stem().string() + "_unreadable", path.extension().string());
+    if (aside)
+        Log::Warning("Unreadable save file " + FullPath(fileName) + " kept as " + FullPath(*aside));
 }
 
 bool GameSaveSystem::ValidateSaveData(const JsonValue& saveData) {

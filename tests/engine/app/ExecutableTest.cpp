@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -52,6 +53,32 @@ TEST_F(ExecutableTest, HeadlessRunWritesAScreenshotThatIsNotBlank) {
 TEST_F(ExecutableTest, UnknownFlagIsAnErrorWithExitCodeTwo) {
     EXPECT_EQ(Run("--headless --no-such-flag"), 2);
     EXPECT_NE(errors.find("unknown option \"--no-such-flag\""), std::string::npos) << errors;
+}
+
+// What cannot be used at start stops the game before it runs, in one line: a game whose
+// progress could not be kept must not be played.
+TEST_F(ExecutableTest, AStartItCannotUseIsRefusedInOneLine) {
+    std::ofstream(Path("file")) << "not a folder";
+    struct Case {
+        std::string arguments;
+        std::string fragment;
+    };
+    const Case cases[] = {
+        {"--data-dir \"" + Path("file") + "\"", "The data folder " + Path("file") + " cannot be written"},
+        {"--data-dir \"" + Path("file") + "/data\"", "The data folder " + Path("file") + "/data cannot be written"},
+        {"--data-dir /proc/lumivale-data", "The data folder /proc/lumivale-data cannot be written"},
+        {"--log \"" + Path("file") + "/game.log\" --data-dir \"" + Path("data") + "\"",
+         "Could not open log file " + Path("file") + "/game.log"},
+        {"--now yesterday --data-dir \"" + Path("data") + "\"", "--now: \"yesterday\" is not a local time"},
+        {"--script \"" + Path("missing.txt") + "\" --data-dir \"" + Path("data") + "\"",
+         "Could not read " + Path("missing.txt") + ": No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        EXPECT_EQ(Run("--headless --frames 1 " + c.arguments), 2);
+        EXPECT_NE(errors.find(c.fragment), std::string::npos) << errors;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    }
 }
 
 TEST_F(ExecutableTest, ScriptRunEndsWithTheScriptAndReportsBadLines) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/app/LaunchOptions.h"
 #include "engine/clock/Clock.h"
 #include "engine/clock/Random.h"
@@ -28,6 +31,7 @@ TEST(LaunchOptionsTest, SetsDataFolderClockAndSeed) {
 }
 
 TEST(LaunchOptionsTest, RefusesATimeItCannotRead) {
+    test::TempDataFolder data;
     LogCapture log;
     Log::SetQuiet(true);
     LaunchOptions options;
@@ -36,6 +40,20 @@ TEST(LaunchOptionsTest, RefusesATimeItCannotRead) {
     EXPECT_FALSE(Clock::IsFixed());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "--now"));
     Log::SetQuiet(false);
+}
+
+TEST(LaunchOptionsTest, StartsOnAWritableDataFolderWithoutHalfWrittenFiles) {
+    test::TempDataFolder previous;
+    test::TempDirectory folder;
+    std::ofstream(folder.Path() / "game_save.json.tmp-Ab12Cd") << "half a save";
+    LaunchOptions options;
+    options.dataDir = (folder.Path() / "new" / "data").string();
+    ASSERT_TRUE(ApplyLaunchOptions(options));  // a folder not there yet is made
+    EXPECT_TRUE(std::filesystem::is_directory(options.dataDir));
+    EXPECT_TRUE(std::filesystem::is_empty(options.dataDir));
+    options.dataDir = folder.Path().string();
+    ASSERT_TRUE(ApplyLaunchOptions(options));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "game_save.json.tmp-Ab12Cd"));
 }
 
 }  // namespace

@@ -62,11 +62,12 @@ TEST_F(ClockTest, NowOptionSetsLocalTime) {
     EXPECT_EQ(Clock::UtcUnixSeconds(), 1740825309);
 }
 
-TEST_F(ClockTest, BadNowOptionIsLoggedAndChangesNothing) {
+// The caller says why in its own line (one line for a bad --now).
+TEST_F(ClockTest, BadNowOptionChangesNothingAndLogsNothing) {
     Clock::SetFixedUtc(1740825309);
     LogCapture capture;
     EXPECT_FALSE(Clock::SetFixedFromText("tomorrow"));
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "tomorrow"));
+    EXPECT_TRUE(capture.Entries().empty());
     EXPECT_EQ(Clock::UtcUnixSeconds(), 1740825309);
 }
 

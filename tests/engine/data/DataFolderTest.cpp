@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/DataFolder.h"
 #include "engine/data/FileIO.h"
+#include "engine/data/ReadLimits.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace lumi {
@@ -83,6 +85,44 @@ TEST_F(DataFolderTest, InterruptedWriteLeavesTheOldFileWhole) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "game_save.json"));
     EXPECT_TRUE(DataFolder::WriteText("game_save.json", "new save"));  // the failure was one-off
     EXPECT_EQ(DataFolder::ReadText("game_save.json"), "new save");
+}
+
+TEST_F(DataFolderTest, TemporaryFilesOfInterruptedWritesAreRemovedAtStart) {
+    ASSERT_TRUE(DataFolder::WriteText("game_save.json", "save"));
+    ASSERT_TRUE(DataFolder::WriteText("Orders/Level01.json", "orders"));
+    for (const char* name : {"game_save.json.tmp-a1B2c3", "Orders/Level01.json.tmp-ZZ9zz9"})
+        std::ofstream(folder.File(name)) << "half a file";
+    // Names that only look alike are the player's files, not ours to remove.
+    ASSERT_TRUE(DataFolder::WriteText("notes.tmp-ab", "kept"));
+    ASSERT_TRUE(DataFolder::WriteText("Orders/a.tmp-abc!ef", "kept"));
+    DataFolder::RemoveInterruptedWrites();
+    EXPECT_EQ(DataFolder::List(), (Names{"game_save.json", "notes.tmp-ab"}));
+    EXPECT_EQ(DataFolder::List("Orders"), (Names{"Level01.json", "a.tmp-abc!ef"}));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "interrupted write: " + folder.File("game_save.json.tmp-a1B2c3").string()));
+}
+
+TEST_F(DataFolderTest, EachFileSetAsideKeepsItsOwnName) {
+    for (const char* text : {"first", "second", "third"}) {
+        ASSERT_TRUE(DataFolder::WriteText("Orders/Level01.json", text));
+        const std::optional<std::string> aside = DataFolder::SetAside("Orders/Level01.json", "Orders/Level01.json.corrupt");
+        ASSERT_TRUE(aside);
+        EXPECT_TRUE(aside->starts_with("Orders/Level01.json.corrupt_")) << *aside;
+        EXPECT_EQ(DataFolder::ReadText(*aside), text);
+    }
+    EXPECT_FALSE(DataFolder::Exists("Orders/Level01.json"));
+    EXPECT_EQ(DataFolder::List("Orders").size(), 3u);
+    EXPECT_EQ(DataFolder::List("Orders", ".json").size(), 0u);  // no longer read as order files
+    EXPECT_EQ(DataFolder::SetAside("missing.json", "missing_unreadable", ".json"), std::nullopt);
+}
+
+TEST_F(DataFolderTest, AFileLargerThanTheLimitIsNotRead) {
+    std::ofstream{folder.File("huge.json")};
+    fs::resize_file(folder.File("huge.json"), ReadLimits::kMaxBytes + 1);
+    EXPECT_EQ(DataFolder::ReadText("huge.json"), std::nullopt);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "huge.json: larger than the 16 MiB a file may hold"));
+    fs::resize_file(folder.File("huge.json"), ReadLimits::kMaxBytes);
+    EXPECT_EQ(DataFolder::ReadText("huge.json").value_or("").size(), ReadLimits::kMaxBytes);
 }
 
 TEST_F(DataFolderTest, FailuresAreLoggedWithTheSystemMessage) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/data/Json.h"
+#include "engine/data/ReadLimits.h"
 
 namespace lumi {
 namespace {
@@ -117,6 +118,32 @@ TEST(JsonTest, ErrorsAreReportedWithTheMessageAndLeaveTheRecordAlone) {
         EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
         EXPECT_EQ(board.name, "kept");
     }
+}
+
+std::string Repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+// A file is read whole and its JSON written back and walked recursively, so text beyond the
+// limits must be refused before it is built: 100 000 levels of nesting crashed the writer.
+TEST(JsonTest, TextDeeperOrLargerThanTheLimitsIsRefused) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    JsonValue value;
+    std::string error;
+    EXPECT_TRUE(Json::Parse(nested(ReadLimits::kMaxJsonDepth), value, error)) << error;
+    EXPECT_EQ(Json::Dump(value), nested(ReadLimits::kMaxJsonDepth));
+    for (const std::string& deep : {nested(ReadLimits::kMaxJsonDepth + 1), nested(100000),
+                                    Repeat("{\"a\": ", 100000)}) {
+        error.clear();
+        EXPECT_FALSE(Json::Parse(deep, value, error));
+        EXPECT_NE(error.find("deeper than 64 levels"), std::string::npos) << error;
+    }
+    const std::string huge = "\"" + std::string(ReadLimits::kMaxBytes, 'a') + "\"";
+    EXPECT_FALSE(Json::Parse(huge, value, error));
+    EXPECT_NE(error.find("larger than the 16 MiB"), std::string::npos) << error;
 }
 
 TEST(JsonTest, RecordKeptAsCompactTextInsideAnotherRoundTrips) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/data/DataFolder.h"
@@ -61,16 +63,28 @@ TEST_F(SettingsTest, MissingOrMismatchedValuesGiveTheFallback) {
 }
 
 TEST_F(SettingsTest, CorruptFileIsSetAsideAndTheStoreStartsEmpty) {
-    for (const char* broken : {"{\"coins\": 5,", "[1, 2]"}) {
-        SCOPED_TRACE(broken);
+    // Cut short, not an object, and nested far deeper than any settings file: each bad file is
+    // kept under its own name, none replaces the one set aside before it.
+    const std::vector<std::string> broken{"{\"coins\": 5,", "[1, 2]",
+                                          "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}"};
+    for (const std::string& text : broken) {
+        SCOPED_TRACE(text.substr(0, 20));
         Settings::ResetForTests();
         log.Clear();
-        WriteFile(broken);
+        WriteFile(text);
         EXPECT_EQ(Settings::GetInt("coins", -1), -1);
         EXPECT_TRUE(log.Contains(LogLevel::Error, "settings.json is corrupt"));
-        EXPECT_EQ(DataFolder::ReadText(Settings::kCorruptFileName), broken);
         EXPECT_FALSE(DataFolder::Exists(Settings::kFileName));
     }
+    std::vector<std::string> kept;
+    for (const std::string& file : DataFolder::List()) {
+        if (file.starts_with(std::string(Settings::kCorruptStem) + "_"))
+            kept.push_back(DataFolder::ReadText(file).value_or(""));
+    }
+    std::vector<std::string> expected = broken;
+    std::sort(kept.begin(), kept.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(kept, expected);
     Settings::SetInt("coins", 2);
     ASSERT_TRUE(Settings::Save());
     Settings::ResetForTests();

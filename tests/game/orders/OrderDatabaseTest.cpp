@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/data/DataFolder.h"
 #include "game/orders/OrderDatabase.h"
 #include "tests/game/orders/OrderFiles.h"
 
@@ -232,14 +234,27 @@ TEST_F(OrderDatabaseTest, ACorruptCopyIsKeptAsideAndItsShippedFileRestored) {
     Ship("Level01", FileJson({OrderJson("a", "baker", 1)}));
     Ship("Level02", FileJson({OrderJson("b", "tailor", 2)}));
     Start();
-    WriteCopy("Level01", "{\"orders\": [{\"orderId\": ");
-    LogCapture log;
-    Start();
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Failed to load order file from writable location "));
-    EXPECT_EQ(Read(DataFile("Orders/Level01.json.corrupt")), "{\"orders\": [{\"orderId\": ");
-    EXPECT_TRUE(OrderDatabase::OrderExists("a"));
-    EXPECT_EQ(IdsInCopy("Level01"), std::vector<std::string>{"a"});
-    EXPECT_TRUE(OrderDatabase::OrderExists("b"));
+    // Cut short, then nested far deeper than any order file: both are set aside, each kept.
+    const std::vector<std::string> broken{"{\"orders\": [{\"orderId\": ",
+                                          "{\"orders\": " + std::string(100000, '[') + std::string(100000, ']') + "}"};
+    for (const std::string& text : broken) {
+        WriteCopy("Level01", text);
+        LogCapture log;
+        Start();
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Failed to load order file from writable location "));
+        EXPECT_TRUE(OrderDatabase::OrderExists("a"));
+        EXPECT_EQ(IdsInCopy("Level01"), std::vector<std::string>{"a"});
+        EXPECT_TRUE(OrderDatabase::OrderExists("b"));
+    }
+    std::vector<std::string> kept;
+    for (const std::string& file : lumi::DataFolder::List("Orders")) {
+        if (file.starts_with("Level01.json.corrupt_"))
+            kept.push_back(Read(DataFile("Orders/" + file)));
+    }
+    std::vector<std::string> expected = broken;
+    std::sort(kept.begin(), kept.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(kept, expected);
 }
 
 TEST_F(OrderDatabaseTest, RowsOfNothingAreReportedWhenTheFileIsRead) {

@@ -112,6 +112,8 @@ TEST_P(BrokenFileTest, GivesNoneAndLogsTheError) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Error parsing dialogue JSON: "));
 }
 
+const std::string kNestedTooDeep = "{\"dialogueNodes\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+
 INSTANTIATE_TEST_SUITE_P(
     Broken, BrokenFileTest,
     ::testing::Values(BrokenCase{"NotJson", R"({"dialogueNodes": [)"},
@@ -119,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"LevelWithoutConversations", R"({"levelName": "L", "conversations": []})"},
                       BrokenCase{"NodesNotAnArray", R"({"dialogueNodes": {"a": 1}})"},
                       BrokenCase{"WrongMemberType", R"({"dialogueNodes": [{"nextNodeIndex": "two"}]})"},
-                      BrokenCase{"TopLevelArray", R"([1, 2])"}),
+                      BrokenCase{"TopLevelArray", R"([1, 2])"},
+                      BrokenCase{"NestedTooDeep", kNestedTooDeep.c_str()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DialogueJSONLoaderTest, AMissingFileIsLogged) {

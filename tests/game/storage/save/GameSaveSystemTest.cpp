@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/data/DataFolder.h"
 #include "engine/data/Json.h"
+#include "engine/data/ReadLimits.h"
 #include "engine/signal/Signal.h"
 #include "game/storage/save/GameSaveSystemSignals.h"
 #include "tests/game/storage/save/SaveFileFixtures.h"
@@ -120,6 +121,19 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  {"loaded"},
                  {"Main save failed, trying backup...", "Backup game data loaded to buffer successfully!"}},
+        // Nested or grown far beyond any save file: refused before it is built, like broken text.
+        LoadCase{"DeepMainGoodBackup",
+                 "{\"boardData\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+                 kGood,
+                 true,
+                 {"loaded"},
+                 {"deeper than 64 levels", "Main save failed, trying backup..."}},
+        LoadCase{"HugeMainGoodBackup",
+                 kGood + std::string(lumi::ReadLimits::kMaxBytes, ' '),
+                 kGood,
+                 true,
+                 {"loaded"},
+                 {"larger than the 16 MiB a file may hold", "Main save failed, trying backup..."}},
         LoadCase{"BothRefused",
                  kEmptyBoard,
                  kEmptyBoard,
