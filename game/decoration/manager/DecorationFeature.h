@@ -1,6 +1,7 @@
 #pragma once
 
-// The home's rooms: the decoration manager's scene object.
+// The home: room and decoration data assets, the decoration manager with the migration of older
+// room files, the home and vision board windows.
 struct DecorationFeature {
     static void Register();
 };

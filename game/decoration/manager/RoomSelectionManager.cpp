@@ -51,3 +51,17 @@ void RoomSelectionManager::ValidateRoomSelection() {
     SetSelectedRoomId(chosenId);
     Log::Info("Room selection corrected from " + selected + " to " + chosenId);
 }
+
+RoomRuntimeData* RoomSelectionManager::GetSelectedRoomData() {
+    const DecorationManager* decorations = DecorationManager::Instance();
+    return decorations ? decorations->GetRoomData(GetSelectedRoomId()) : nullptr;
+}
+
+bool RoomSelectionManager::IsRoomSelected(const std::string& roomId) {
+    return GetSelectedRoomId() == roomId;
+}
+
+void RoomSelectionManager::ClearSelection() {
+    Settings::Delete(SELECTED_ROOM_KEY);
+    Settings::Save();
+}

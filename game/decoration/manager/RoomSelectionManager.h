@@ -2,6 +2,8 @@
 
 #include <string>
 
+struct RoomRuntimeData;
+
 // Which room the home shows, kept in the settings under "SelectedRoomId". At start-up the
 // choice is corrected when it names a room that is missing or locked.
 class RoomSelectionManager {
@@ -17,4 +19,10 @@ public:
     // Selects the first unlocked room (or, with none unlocked, the first room) when the
     // selection is not an unlocked room.
     static void ValidateRoomSelection();
+
+    // The selected room's record; none without a decoration manager or such a room.
+    static RoomRuntimeData* GetSelectedRoomData();
+    static bool IsRoomSelected(const std::string& roomId);
+    // Forgets the selection (the next read stores "Room01" again).
+    static void ClearSelection();
 };

@@ -113,8 +113,11 @@ protected:
         if (wiring.saveSystem)
             services.saveSystem = scene->CreateObject("GameSaveSystem")->AddComponent<GameSaveSystem>();
         if (wiring.decorations) {
+            livingRoom.roomId = "Room01";
+            livingRoom.roomName = "Living room";
+            livingRoom.unlockLevel = 1;
             scene->CreateObject("DecorationManager")
-                ->AddComponent<DecorationManager>(std::vector<RoomDefinition>{{"Room01", "Living room", 1}});
+                ->AddComponent<DecorationManager>(std::vector<const RoomDefinition*>{&livingRoom});
         }
         services.eventManager =
             scene->CreateObject("EventManager")->AddComponent<Lumivale::Events::EventManager>();
@@ -160,6 +163,7 @@ protected:
     lumi::test::TempDataFolder data;
     LogCapture log;
     std::vector<Beat> journal;
+    RoomDefinition livingRoom;  // outlives the scene
     std::optional<Scene> scene;
     UIController* ui = nullptr;
     GameInitializer* initializer = nullptr;
