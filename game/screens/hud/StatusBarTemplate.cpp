@@ -32,7 +32,10 @@ constexpr Color kTimerColor{0.95f, 0.93f, 1, 1};
 // bar (and the countdown) below it.
 constexpr Vec2 kPillAt{-14, 20};
 constexpr Vec2 kPillSize{136, 54};
-constexpr Vec2 kValueAt{-20, 0};  // in the pill, clear of the icon
+constexpr Vec2 kValueAt{-18, 0};  // in the pill, clear of its round end and of the icon
+constexpr Vec2 kValueSize{80, 66};  // tall enough for the font's line at full size
+constexpr int kNumberSize = 30;
+constexpr int kSmallestNumberSize = 12;
 constexpr Vec2 kIconAt{46, 20};
 constexpr Vec2 kIconSize{64, 64};
 constexpr Vec2 kBarAt{-14, -22};
@@ -62,10 +65,14 @@ struct Counter {
 Counter AddCounter(Object& slot, const std::string& emoji) {
     Object* pill = AddChild(slot, "Pill", kCenter, kPillAt, kPillSize);
     AddImage(*pill, "button:pill", kPillColor, true);
-    Object* value = AddChild(*pill, "Value", kCenter, kValueAt, {92, 48});
+    Object* value = AddChild(*pill, "Value", kCenter, kValueAt, kValueSize);
     Object* icon = AddChild(slot, "Icon", kCenter, kIconAt, kIconSize);
     AddImage(*icon, "emoji:" + emoji, Color::White(), true)->SetPreserveAspect(true);
-    return {icon, AddText(*value, 30, kNumberColor)};
+    // Large balances shrink to stay inside the pill, clear of the icon.
+    lumi::RtlText* text = AddText(*value, kNumberSize, kNumberColor);
+    text->SetAutoSize(true);
+    text->SetAutoSizeRange(kSmallestNumberSize, kNumberSize);
+    return {icon, text};
 }
 
 // A thin capsule bar that fills from the left; the status bar colours it.

@@ -94,6 +94,23 @@ TEST_F(StatusBarUITest, StartsWithThePlayersValuesAndItsIconsAsFlyToTargets) {
     EXPECT_EQ(registry->GetTarget("Energy"), bar->energyIcon.Get());
 }
 
+// Seven digits shrink to fit their pill instead of running under the counter's icon.
+TEST_F(StatusBarUITest, LargeBalancesFitTheirPills) {
+    PlayerProgress::SetCoins(9876543);
+    PlayerProgress::SetGems(1234567);
+    Show();
+    for (const lumi::RtlText* text : {bar->coinsText.Get(), bar->gemsText.Get()}) {
+        EXPECT_EQ(text->GetText().size(), 7u);
+        EXPECT_LT(text->ResolvedFontSize(), text->FontSize());
+        EXPECT_LE(text->Shaped().size.x, text->Rect().Size().x + 0.5f);
+    }
+    const lumi::Rect pill = bar->coinsText->GetObject().Rect().WorldRect();
+    EXPECT_LE(pill.Max().x, bar->coinsIcon->Rect().WorldRect().x + 4) << "clear of the icon";
+    PlayerProgress::SetCoins(250);
+    Frames(60);
+    EXPECT_EQ(bar->coinsText->ResolvedFontSize(), bar->coinsText->FontSize()) << "small numbers keep their size";
+}
+
 TEST_F(StatusBarUITest, ColoursItsBars) {
     Show();
     auto fillColour = [](lumi::Slider& slider) {
