@@ -8,11 +8,13 @@
 #include "engine/app/ScriptPlayer.h"
 #include "engine/app/WindowInput.h"
 #include "engine/clock/Clock.h"
+#include "engine/clock/ProcessClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Settings.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/text/Format.h"
 
 namespace lumi {
 namespace {
@@ -61,7 +63,9 @@ bool Application::OpenWindow() {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, kWindowWidth / 3, kWindowHeight / 3);
-    Log::Info(std::string("Window open (video driver ") + SDL_GetCurrentVideoDriver() + ")");
+    windowOpenedMs_ = ProcessClock::Milliseconds();
+    Log::Info(std::string("Window open (video driver ") + SDL_GetCurrentVideoDriver() + ") " +
+              Format("{0:F0} ms after the start", windowOpenedMs_));
     return true;
 }
 
@@ -158,6 +162,12 @@ void Application::Draw(Scene& scene) {
     renderer_->Draw(scene);
     renderer_->Present();
     drawn_ = true;
+    if (window_ && !firstFrameShown_) {
+        firstFrameShown_ = true;
+        const double now = ProcessClock::Milliseconds();
+        Log::Info(Format("First frame on screen {0:F0} ms after the start, {1:F0} ms after the window opened", now,
+                         now - windowOpenedMs_));
+    }
 }
 
 void Application::WriteScreenshots(Scene& scene) {

@@ -30,6 +30,8 @@ class WindowInput;
 // A window's delta is the real time since the last frame, at most 0.1 s, paced to the target
 // frame rate; a headless run steps fixed 1/60 s frames as fast as it can, with the wall clock
 // fixed at its start (or at --now) and moved on by every frame.
+// Start-up timings go to the log: when the window opened and when its first frame was shown, in
+// milliseconds of process time (ProcessClock).
 // The run ends when the window closes, on Quit, after --frames frames, or, headless, when the
 // script is over and --frames asks for no more. Then a --screenshot is written, the scene hears
 // the quit and the settings are saved.
@@ -91,6 +93,8 @@ private:
     std::vector<std::string> screenshots_;
     bool quitting_ = false;
     bool drawn_ = false;  // the output shows the scene as it is now
+    bool firstFrameShown_ = false;
+    double windowOpenedMs_ = 0;  // process time at which the window opened
     uint64_t lastCounter_ = 0;
 };
 

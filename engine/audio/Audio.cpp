@@ -41,6 +41,18 @@ void Audio::SynthesiseSounds(std::span<const std::string_view> effectNames) {
     State().sounds.Synthesise(effectNames);
 }
 
+void Audio::SynthesiseSoundsInBackground(std::span<const std::string_view> effectNames) {
+    State().sounds.SynthesiseInBackground(effectNames);
+}
+
+bool Audio::SoundsReady() {
+    return State().sounds.Collect();
+}
+
+void Audio::WaitForSounds() {
+    State().sounds.Wait();
+}
+
 void Audio::Shutdown() {
     AudioState& state = State();
     if (state.music)
@@ -68,6 +80,7 @@ AudioSource& Audio::Effects() {
 }
 
 const AudioClip* Audio::Clip(std::string_view name) {
+    SoundsReady();
     const AudioClip* clip = State().sounds.Find(name);
     if (!clip)
         Log::Warning("No audio clip named '" + std::string(name) + "'");

@@ -6,11 +6,14 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <mutex>
 
 namespace lumi {
 namespace {
 
+// Lines may come from worker threads (sound synthesis), so every use holds the lock.
 struct LogState {
+    std::recursive_mutex lock;
     std::vector<LogCapture*> captures;
     std::unique_ptr<std::ofstream> file;
     bool quiet = false;
@@ -37,6 +40,7 @@ const char* Log::Prefix(LogLevel level) {
 
 void Log::Write(LogLevel level, const std::string& text) {
     LogState& state = State();
+    std::lock_guard guard(state.lock);
     if (!state.quiet) {
         std::cerr << Prefix(level) << text << '\n';
     }
@@ -51,6 +55,7 @@ void Log::Write(LogLevel level, const std::string& text) {
 
 bool Log::SetFile(const std::string& path) {
     LogState& state = State();
+    std::lock_guard guard(state.lock);
     state.file.reset();
     if (path.empty())
         return true;
@@ -64,14 +69,17 @@ bool Log::SetFile(const std::string& path) {
 }
 
 void Log::SetQuiet(bool quiet) {
+    std::lock_guard guard(State().lock);
     State().quiet = quiet;
 }
 
 LogCapture::LogCapture() {
+    std::lock_guard guard(State().lock);
     State().captures.push_back(this);
 }
 
 LogCapture::~LogCapture() {
+    std::lock_guard guard(State().lock);
     auto& captures = State().captures;
     captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
 }

@@ -9,7 +9,7 @@ namespace lumi {
 enum class LogLevel { Info, Warning, Error };
 
 // The game's log. Lines go to standard error as "[info] text" and so on, and to an
-// optional file; a LogCapture collects them for tests.
+// optional file; a LogCapture collects them for tests. Any thread may write.
 class Log {
 public:
     static void Info(const std::string& text) { Write(LogLevel::Info, text); }

@@ -31,8 +31,12 @@ AudioManager::AudioManager(std::vector<SoundEntry> sounds, const lumi::AudioClip
 void AudioManager::Awake() {
     if (!ClaimInstance())
         return;
-    if (useEngineSounds_)
-        UseEngineSounds();
+    // Synthesis takes a tenth of a second: it runs beside the start-up, and the clips are bound
+    // (and the music started) in the first frame after it is done.
+    if (useEngineSounds_) {
+        lumi::Audio::SynthesiseSoundsInBackground(kAudioIDNames);
+        engineSoundsPending_ = true;
+    }
     _musicSource = &lumi::Audio::Music();
     _musicSource->SetLoop(true);
     _sfxSource = &lumi::Audio::Effects();
@@ -45,12 +49,20 @@ void AudioManager::Start() {
     PlayMusic();
 }
 
-void AudioManager::UseEngineSounds() {
-    lumi::Audio::SynthesiseSounds(kAudioIDNames);
-    _sounds.clear();
-    for (size_t i = 0; i < kAudioIDNames.size(); ++i)
-        _sounds.push_back({static_cast<AudioID>(i), lumi::Audio::Clip(kAudioIDNames[i]), 1.0f});
+void AudioManager::Update() {
+    if (engineSoundsPending_ && lumi::Audio::SoundsReady())
+        BindEngineSounds();
+}
+
+void AudioManager::BindEngineSounds() {
+    engineSoundsPending_ = false;
+    for (size_t i = 0; i < kAudioIDNames.size(); ++i) {
+        const SoundEntry entry{static_cast<AudioID>(i), lumi::Audio::Clip(kAudioIDNames[i]), 1.0f};
+        _soundMap[entry.id] = entry;
+    }
     _backgroundMusic = lumi::Audio::Clip(lumi::SoundBank::kMusic);
+    if (musicWanted_)
+        PlayMusic();
 }
 
 void AudioManager::LoadSettings() {
@@ -72,6 +84,7 @@ float AudioManager::SFXVolume() const {
 }
 
 void AudioManager::PlayMusic() {
+    musicWanted_ = true;
     if (!_backgroundMusic || !_musicSource)
         return;
     _musicSource->SetClip(_backgroundMusic);
@@ -79,16 +92,19 @@ void AudioManager::PlayMusic() {
 }
 
 void AudioManager::StopMusic() {
+    musicWanted_ = false;
     if (_musicSource)
         _musicSource->Stop();
 }
 
 void AudioManager::PauseMusic() {
+    musicWanted_ = false;
     if (_musicSource)
         _musicSource->Pause();
 }
 
 void AudioManager::ResumeMusic() {
+    musicWanted_ = true;
     if (_musicSource)
         _musicSource->UnPause();
 }

@@ -30,6 +30,8 @@ public:
     static constexpr const char* VIBRATION_KEY = "vibration_enabled";
 
     // Plays the engine's synthesised clips: each effect by its AudioID name, and its music loop.
+    // They are made on a worker thread; until they are there, effects are silent and the music
+    // starts (when asked for) as soon as they are.
     AudioManager();
     // Plays this sound table and music (none: no music).
     AudioManager(std::vector<SoundEntry> sounds, const lumi::AudioClip* backgroundMusic);
@@ -61,9 +63,10 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
-    void UseEngineSounds();
+    void BindEngineSounds();
 
     const lumi::AudioClip* _backgroundMusic = nullptr;
     float _defaultMusicVolume = 0.5f;
@@ -72,6 +75,8 @@ private:
     lumi::AudioSource* _sfxSource = nullptr;
     std::map<AudioID, SoundEntry> _soundMap;
     bool useEngineSounds_ = false;
+    bool engineSoundsPending_ = false;
+    bool musicWanted_ = false;  // played and not stopped or paused since
     bool isMusicMuted_ = false;
     bool isSFXMuted_ = false;
     bool isVibrationEnabled_ = false;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/clock/ProcessClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/routine/Waits.h"
@@ -77,6 +78,7 @@ Routine GameInitializer::InitializeGameSequence() {
     co_await HideLoadingScreen();
     isInitialized = true;
     Log("=== GAME INITIALIZATION COMPLETE ===");
+    lumi::Log::Info(lumi::Format("Start-up complete {0:F0} ms after the start", lumi::ProcessClock::Milliseconds()));
     Signals::Get<GameInitializationCompleteSignal>().Dispatch(isFirstTimePlaying);
 }
 

@@ -139,6 +139,37 @@ TEST_F(SoundBankTest, SynthesisingAgainKeepsTheClipsInPlace) {
     EXPECT_EQ(bank->Find("Thunder"), nullptr);
 }
 
+// Made on a worker thread, the clips are those a synthesis on the spot makes, they join the bank
+// only once it is done, and clips already there stay in place.
+TEST_F(SoundBankTest, ABackgroundSynthesisMakesTheSameClipsOnceItIsDone) {
+    SoundBank background;
+    constexpr std::array<std::string_view, 2> kFirst{"Coin", "Pop"};
+    background.Synthesise(kFirst);
+    const AudioClip* coin = background.Find("Coin");
+
+    background.SynthesiseInBackground(kGameEffects);
+    background.Wait();
+    EXPECT_TRUE(background.Collect());
+    EXPECT_EQ(background.Find("Coin"), coin);
+    EXPECT_EQ(background.Size(), kGameEffects.size() + 3);
+    for (std::string_view name : kGameEffects) {
+        ASSERT_NE(background.Find(name), nullptr) << name;
+        EXPECT_TRUE(std::ranges::equal(background.Find(name)->Samples(), bank->Find(name)->Samples())) << name;
+    }
+    EXPECT_TRUE(std::ranges::equal(background.Find(SoundBank::kMusic)->Samples(), bank->Find(SoundBank::kMusic)->Samples()));
+}
+
+TEST(SoundBankBackgroundTest, ClipsAreMissingUntilTheWorkerIsDoneAndABankGoingAwayWaitsForIt) {
+    SoundBank bank;
+    bank.SynthesiseInBackground(kCommonEffects);
+    while (!bank.Collect())
+        EXPECT_EQ(bank.Find("Coin"), nullptr);
+    EXPECT_NE(bank.Find("Coin"), nullptr);
+
+    SoundBank leaving;
+    leaving.SynthesiseInBackground(kGameEffects);
+}
+
 TEST(EffectSoundsTest, EveryEffectNameHasASoundDesignedForIt) {
     for (auto names : {kGameEffects, kCommonEffects}) {
         for (std::string_view name : names)

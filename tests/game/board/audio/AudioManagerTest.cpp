@@ -93,8 +93,11 @@ TEST_F(AudioManagerTest, StoredSettingsAreReadAsStored) {
     EXPECT_FALSE(audio->IsVibrationEnabled());
 }
 
+// The engine's clips are made on a worker thread; the music starts in the first frame they are there.
 TEST_F(AudioManagerTest, TheGamesServicePlaysTheEngineClipOfEveryEffect) {
-    AudioManager* audio = Started(scene->CreateObject("AudioManager")->AddComponent<AudioManager>());
+    AudioManager* audio = scene->CreateObject("AudioManager")->AddComponent<AudioManager>();
+    lumi::Audio::WaitForSounds();
+    Started(audio);
     ASSERT_EQ(CallsOf(AudioCallKind::Play).size(), 1u);
     EXPECT_EQ(CallsOf(AudioCallKind::Play)[0].clip, "Music");
     backend->ClearCalls();
