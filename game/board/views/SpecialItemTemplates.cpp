@@ -13,6 +13,7 @@
 #include "game/board/grid/BoardManager.h"
 #include "game/board/views/LockedSlotItemController.h"
 #include "game/board/views/ObstacleItemController.h"
+#include "game/effects/special/SpecialItemViewTemplates.h"
 #include "game/scene/UiBuilders.h"
 
 using lumi::Color;
@@ -26,24 +27,73 @@ constexpr Color kUsesBadge{0.95f, 0.45f, 0.1f, 1};
 constexpr Color kSparkleA{1, 0.9f, 0.4f, 0.9f};
 constexpr Color kSparkleB{1, 1, 1, 0.8f};
 
-// The item view's own object: its picture (the view sets the sprite), its opacity group and the view.
-template <class View>
-View* MakeItem(Object& parent, const std::string& name) {
-    Object* item = parent.CreateChild(name);
-    auto* image = item->AddComponent<lumi::Image>();
-    image->SetPreserveAspect(true);
-    item->AddComponent<lumi::CanvasGroup>();
-    return item->AddComponent<View>();
-}
-
 Object* Place(Object& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
     Object* child = parent.CreateChild(name);
     child->Rect().Place(anchor, position, size);
     return child;
 }
 
-// A slow rise of golden sparkles around the generator.
-Object* AddSparkles(Object& item) {
+// What every generator draws: sparkles, the rest's ring and countdown, and (for one that rests
+// by counting) the count badge.
+void AddGeneratorParts(GeneratorItemController& view, bool withCounter) {
+    Object& item = view.GetObject();
+    view.generatorParticleEffect = SpecialItemTemplates::AddSparkles(item);
+
+    if (withCounter) {
+        Object* counter = Place(item, "Counter", {0.5f, 0}, {0, 2}, {48, 18});
+        AddImage(*counter, "button:pill", kBadge);
+        view.generationCounterText = AddText(*counter, 12, Color::White());
+    }
+
+    const SpecialItemTemplates::Countdown rest = SpecialItemTemplates::AddCountdown(item, 24, false);
+    view.cooldownOverlay = rest.ring;
+    view.cooldownText = rest.seconds;
+}
+
+}  // namespace
+
+ItemControllerBase* SpecialItemTemplates::Generator(Object& parent) {
+    auto* view = SpecialItemTemplates::MakeItem<GeneratorItemController>(parent, "Generator");
+    AddGeneratorParts(*view, true);
+    return view;
+}
+
+ItemControllerBase* SpecialItemTemplates::LimitedGenerator(Object& parent) {
+    auto* view = SpecialItemTemplates::MakeItem<LimitedGeneratorItemController>(parent, "LimitedGenerator");
+    AddGeneratorParts(*view, false);
+
+    Object* empty = view->GetObject().CreateChild("Empty");
+    empty->Rect().Stretch({6, 6}, {6, 6});
+    AddImage(*empty, "shape:circle", {0.2f, 0.2f, 0.2f, 0.45f});
+    empty->SetActive(false);
+    view->emptyVisuals = empty;
+
+    Object* uses = Place(view->GetObject(), "Uses", {1, 1}, {0, 0}, {28, 28});
+    AddImage(*uses, "shape:circle", kUsesBadge);
+    view->usesRemainingText = AddText(*uses, 18, Color::White());
+    return view;
+}
+
+ItemControllerBase* SpecialItemTemplates::LockedSlot(Object& parent) {
+    auto* view = SpecialItemTemplates::MakeItem<LockedSlotItemController>(parent, "LockedSlot");
+    Object& item = view->GetObject();
+
+    Object* lock = Place(item, "Lock", {0.5f, 0.5f}, {0, 6}, {44, 44});
+    AddImage(*lock, "emoji:🔒", Color::White());
+    lock->SetActive(false);
+    view->lockOverlay = lock;
+
+    Object* level = Place(item, "Level", {0.5f, 0}, {0, 2}, {52, 20});
+    AddImage(*level, "button:pill", kBadge);
+    view->levelRequirementText = AddText<lumi::Text>(*level, 14, Color::White());
+    return view;
+}
+
+ItemControllerBase* SpecialItemTemplates::Obstacle(Object& parent) {
+    return SpecialItemTemplates::MakeItem<ObstacleItemController>(parent, "Obstacle");
+}
+
+Object* SpecialItemTemplates::AddSparkles(Object& item) {
     Object* sparkles = item.CreateChild("Sparkles");
     sparkles->Rect().Stretch();
     auto* particles = sparkles->AddComponent<lumi::ParticleSystem>();
@@ -62,73 +112,20 @@ Object* AddSparkles(Object& item) {
     return sparkles;
 }
 
-// What every generator draws: sparkles, the rest's ring and countdown, and (for one that rests
-// by counting) the count badge.
-void AddGeneratorParts(GeneratorItemController& view, bool withCounter) {
-    Object& item = view.GetObject();
-    view.generatorParticleEffect = AddSparkles(item);
-
-    if (withCounter) {
-        Object* counter = Place(item, "Counter", {0.5f, 0}, {0, 2}, {48, 18});
-        AddImage(*counter, "button:pill", kBadge);
-        view.generationCounterText = AddText(*counter, 12, Color::White());
-    }
-
-    Object* rest = item.CreateChild("Cooldown");
-    rest->Rect().Stretch();
-    rest->SetActive(false);
-    Object* ring = rest->CreateChild("Ring");
+SpecialItemTemplates::Countdown SpecialItemTemplates::AddCountdown(Object& item, int fontSize, bool persianDigits) {
+    Object* holder = item.CreateChild("Countdown");
+    holder->Rect().Stretch();
+    holder->SetActive(false);
+    Object* ring = holder->CreateChild("Ring");
     ring->Rect().Stretch({4, 4}, {4, 4});
     lumi::Image* overlay = AddImage(*ring, "shape:circle", {0, 0, 0, 0.7f});
     overlay->SetFillMethod(lumi::FillMethod::Radial360);
     overlay->SetFillOrigin(lumi::FillOrigin::Top);
-    view.cooldownOverlay = overlay;
-    Object* seconds = rest->CreateChild("Seconds");
+    Object* seconds = holder->CreateChild("Seconds");
     seconds->Rect().Stretch();
-    view.cooldownText = AddText<lumi::Text>(*seconds, 24, Color::White());
-}
-
-}  // namespace
-
-ItemControllerBase* SpecialItemTemplates::Generator(Object& parent) {
-    auto* view = MakeItem<GeneratorItemController>(parent, "Generator");
-    AddGeneratorParts(*view, true);
-    return view;
-}
-
-ItemControllerBase* SpecialItemTemplates::LimitedGenerator(Object& parent) {
-    auto* view = MakeItem<LimitedGeneratorItemController>(parent, "LimitedGenerator");
-    AddGeneratorParts(*view, false);
-
-    Object* empty = view->GetObject().CreateChild("Empty");
-    empty->Rect().Stretch({6, 6}, {6, 6});
-    AddImage(*empty, "shape:circle", {0.2f, 0.2f, 0.2f, 0.45f});
-    empty->SetActive(false);
-    view->emptyVisuals = empty;
-
-    Object* uses = Place(view->GetObject(), "Uses", {1, 1}, {0, 0}, {28, 28});
-    AddImage(*uses, "shape:circle", kUsesBadge);
-    view->usesRemainingText = AddText(*uses, 18, Color::White());
-    return view;
-}
-
-ItemControllerBase* SpecialItemTemplates::LockedSlot(Object& parent) {
-    auto* view = MakeItem<LockedSlotItemController>(parent, "LockedSlot");
-    Object& item = view->GetObject();
-
-    Object* lock = Place(item, "Lock", {0.5f, 0.5f}, {0, 6}, {44, 44});
-    AddImage(*lock, "emoji:🔒", Color::White());
-    lock->SetActive(false);
-    view->lockOverlay = lock;
-
-    Object* level = Place(item, "Level", {0.5f, 0}, {0, 2}, {52, 20});
-    AddImage(*level, "button:pill", kBadge);
-    view->levelRequirementText = AddText<lumi::Text>(*level, 14, Color::White());
-    return view;
-}
-
-ItemControllerBase* SpecialItemTemplates::Obstacle(Object& parent) {
-    return MakeItem<ObstacleItemController>(parent, "Obstacle");
+    if (persianDigits)
+        return {overlay, AddText(*seconds, fontSize, Color::White())};
+    return {overlay, AddText<lumi::Text>(*seconds, fontSize, Color::White())};
 }
 
 void SpecialItemTemplates::Assign(BoardManager& manager) {
@@ -136,4 +133,5 @@ void SpecialItemTemplates::Assign(BoardManager& manager) {
     manager.limitedGeneratorPrefab = &LimitedGenerator;
     manager.LockedSlotPrefab = &LockedSlot;
     manager.obstaclePrefab = &Obstacle;
+    SpecialItemViewTemplates::Assign(manager);
 }

@@ -11,3 +11,11 @@ void TransmuterItemData::Read(AssetReader& reader) {
         row.Field("description", recipe.description);
     });
 }
+
+const ItemData* TransmuterItemData::GetOutputForInput(const ItemData* inputItem) const {
+    for (const TransmutationRecipe& recipe : recipes) {
+        if (inputItem && recipe.inputItem == inputItem)
+            return recipe.outputItem;
+    }
+    return nullptr;
+}

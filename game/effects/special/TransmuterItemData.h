@@ -20,6 +20,9 @@ public:
     TransmuterCooldownEffectConfig* cooldownConfig = nullptr;
     std::vector<TransmutationRecipe> recipes;
 
+    // The output of the first recipe, in list order, that takes this input; none without one.
+    const ItemData* GetOutputForInput(const ItemData* inputItem) const;
+
     void Read(AssetReader& reader) override;
     void OnLoaded() override { isGenerator = true; }
 };

@@ -19,6 +19,10 @@ public:
     std::vector<TreasureOutput> possibleOutputs;
     bool canMergeWhenOpened = false;
 
+    // A row's piece drawn by weight (the first row when no weight reaches the draw, as with all
+    // weights 0); none, with an error, for an empty table.
+    CurrencyItemData* GetRandomTreasure() const;
+
     void Read(AssetReader& reader) override;
     void OnLoaded() override { isGenerator = true; }
 };

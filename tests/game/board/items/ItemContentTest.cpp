@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/Localization.h"
+#include "game/board/grid/BoardManager.h"
 #include "game/board/items/CurrencyItemData.h"
 #include "game/board/items/GeneratorItemData.h"
 #include "game/board/items/ItemData.h"
@@ -33,8 +34,16 @@ protected:
 
     // Generators, locked cells and obstacles stand alone, outside the chains.
     static bool StandsAlone(const ItemData* item) {
-        return item->isGenerator || dynamic_cast<const LockedSlotItemData*>(item) ||
-               dynamic_cast<const ObstacleItemData*>(item);
+        switch (BoardManager::KindOf(*item)) {
+            case BoardManager::ViewKind::LockedSlot:
+            case BoardManager::ViewKind::Obstacle:
+            case BoardManager::ViewKind::Garbage:
+            case BoardManager::ViewKind::Market:
+            case BoardManager::ViewKind::Home:
+                return true;
+            default:
+                return item->isGenerator;
+        }
     }
     // The first items of the chains.
     std::vector<ItemData*> Roots() const {

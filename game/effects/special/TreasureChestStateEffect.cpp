@@ -1,0 +1,31 @@
+#include "game/effects/special/TreasureChestStateEffect.h"
+
+#include <algorithm>
+
+#include "game/effects/special/TreasureChestItemController.h"
+#include "game/effects/special/TreasureChestStateEffectConfig.h"
+
+TreasureChestStateEffect::TreasureChestStateEffect(const TreasureChestStateEffectConfig& chestConfig)
+    : ItemEffect(kName),
+      config(chestConfig),
+      generationsRemaining(chestConfig.maxGenerations),
+      maxGenerations(chestConfig.maxGenerations),
+      canMergeWhenOpened(chestConfig.defaultCanMergeWhenOpened) {}
+
+void TreasureChestStateEffect::SetState(int remaining, bool opened) {
+    generationsRemaining = std::max(0, remaining);
+    isOpened = opened;
+}
+
+void TreasureChestStateEffect::DecrementGenerations() {
+    if (generationsRemaining > 0)
+        --generationsRemaining;
+    if (!isOpened && generationsRemaining < maxGenerations)
+        isOpened = true;
+}
+
+void TreasureChestStateEffect::ApplyEffect(ItemControllerBase& item) {
+    isActive = true;
+    if (auto* chest = dynamic_cast<TreasureChestItemController*>(&item))
+        chest->ApplyVisualSettingsFromConfig(config);
+}
