@@ -138,7 +138,7 @@ std::vector<std::string> ItemsByCell(const GameSaveData& game) {
 TEST_F(GameSceneRunTest, PlayQuitAndStartAgainFindsTheGameAsItWasLeft) {
     ASSERT_EQ(Run("--frames 200"), 0) << log;
     const GameSaveData first = SavedGame();
-    ASSERT_EQ(first.Get<PrizeQueueSaveSection>().prizes.size(), 3u);
+    ASSERT_EQ(first.Get<PrizeQueueSaveSection>().prizes.size(), 5u);
     const BoardSaveData firstBoard = first.Get<BoardSaveSection>();
     const BoardSlotSaveData* toolbox = nullptr;
     for (const BoardSlotSaveData& slot : firstBoard.slots)
@@ -152,12 +152,12 @@ TEST_F(GameSceneRunTest, PlayQuitAndStartAgainFindsTheGameAsItWasLeft) {
     const GameSaveData played = SavedGame();
     const int playedItems = played.Get<BoardSaveSection>().itemCount;
     EXPECT_EQ(playedItems, firstBoard.itemCount + 2) << "the prize and a tool";
-    EXPECT_EQ(played.Get<PrizeQueueSaveSection>().prizes.size(), 2u);
+    EXPECT_EQ(played.Get<PrizeQueueSaveSection>().prizes.size(), 4u);
     EXPECT_EQ(played.Get<PlayerProgressSaveSection>().energy, 99);
 
     ASSERT_EQ(Run("--frames 200"), 0) << log;
     ExpectInOrder({"Board items in buffer: " + std::to_string(playedItems), "[Load] Energy: 99 saved",
-                   "Restored 2 prizes", "Board is ready, loading board data..."});
+                   "Restored 4 prizes", "Board is ready, loading board data..."});
     EXPECT_EQ(log.find("Initial board setup complete!"), std::string::npos) << "no first board again";
     const GameSaveData again = SavedGame();
     EXPECT_EQ(ItemsByCell(again), ItemsByCell(played));
