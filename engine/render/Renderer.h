@@ -16,6 +16,7 @@ class SceneDrawer;
 // scale included). The scene's screen (y up) is fitted into the output (see Viewport).
 //
 // Images: "" is plain colour; "emoji:🔩" an emoji picture; the code-drawn styles of SpriteStyles.h;
+// "drawn:..." a picture the game paints in code (DrawnPictures.h);
 // fills (horizontal, vertical, radial 360), preserve-aspect and nine-slice as the Image sets them.
 // Materials the renderer knows by their effect name:
 //   "grayscale"  _GrayscaleAmount (0..1, default 1): how far the picture turns grey

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteStyles.h"
 #include "engine/text/EmojiImage.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/ui/DrawnPictures.h"
 
 namespace lumi {
 namespace {
@@ -220,6 +221,13 @@ std::unique_ptr<TextureCache::Source> TextureCache::Make(const std::string& name
         if (source->image.Empty()) {
             warnings_.Warn(name, "[Render] The emoji of sprite '" + name +
                                      "' could not be drawn; it shows as a plain box");
+            return nullptr;
+        }
+    } else if (DrawnPictures::Has(name)) {
+        source->image = DrawnPictures::Paint(name);
+        if (source->image.Empty()) {
+            warnings_.Warn(
+                name, "[Render] The drawn picture '" + name + "' came out empty; it shows as a plain box");
             return nullptr;
         }
     } else if (std::optional<StyleImage> style = DrawStyle(name, std::min(pixels.x, pixels.y))) {

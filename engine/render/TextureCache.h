@@ -38,8 +38,8 @@ struct Texture {
 enum class TextureVariant { Plain, Gray, Silhouette };
 
 // Makes each texture once and keeps it: sprites by name ("emoji:🔩" rasterised through the emoji
-// face at a few sizes, code-drawn styles, see SpriteStyles.h), their variants, revealed blends,
-// and the glyph atlas pages, uploaded again whenever their version changes.
+// face at a few sizes, code-drawn styles, see SpriteStyles.h, and the game's DrawnPictures), their variants,
+// revealed blends, and the glyph atlas pages, uploaded again whenever their version changes.
 class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}

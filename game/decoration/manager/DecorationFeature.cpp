@@ -4,9 +4,14 @@
 #include "game/board/assets/DataAssets.h"
 #include "game/decoration/core/DecorationDefinition.h"
 #include "game/decoration/core/RoomDefinition.h"
+#include "game/decoration/home/HomeScriptSteps.h"
+#include "game/decoration/home/HomeWindowTemplate.h"
+#include "game/decoration/home/VisionBoardTemplate.h"
 #include "game/decoration/manager/DataMigrationHelper.h"
 #include "game/decoration/manager/DecorationManager.h"
+#include "game/scene/GameWindowTemplates.h"
 #include "game/scene/SceneServices.h"
+#include "game/screens/windows/ScreenIds.h"
 
 void DecorationFeature::Register() {
     DataAssetKinds::Register<DecorationDefinition>("DecorationDefinition");
@@ -21,4 +26,7 @@ void DecorationFeature::Register() {
         object->AddComponent<DecorationManager>(std::move(rooms));
         object->AddComponent<DataMigrationHelper>()->runMigrationOnStart = true;
     });
+    GameWindowTemplates::Add(ScreenIds::HomeWindow, BuildHomeWindow);
+    GameWindowTemplates::Add(ScreenIds::VisionBoardWindow, BuildVisionBoardWindow);
+    HomeScriptSteps::Register();
 }

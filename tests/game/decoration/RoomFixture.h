@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/data/DataFolder.h"
+#include "engine/ui/DrawnPictures.h"
 #include "game/decoration/core/DecorationDefinition.h"
 #include "game/decoration/core/RoomDefinition.h"
 #include "game/decoration/manager/DecorationManager.h"
@@ -14,12 +15,15 @@
 // Rooms made in code for the home's tests, and a decoration manager over them.
 class RoomFixture : public ServiceTest {
 protected:
+    // The rooms' drawn pictures would outlive the rooms.
+    ~RoomFixture() override { lumi::DrawnPictures::ResetForTests(); }
+
     struct DecorationSpec {
         std::string id;
         int unlockLevel = 1;
         int goldCost = 10;
         float progressValue = 100;
-        std::string dialogueFile;
+        std::string dialogueFile{};
     };
 
     RoomDefinition& AddRoom(const std::string& roomId, int unlockLevel,
