@@ -6,7 +6,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/data/FileIO.h"
-#include "engine/text/Unicode.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -28,22 +27,13 @@ JsonValue RectJson(const Rect& rect) {
             {"height", Json::FloatNumber(rect.height)}};
 }
 
-// A right-to-left text shows Persian digits and its clock readings in reading order.
-std::string ShownText(const TextBase& text) {
-    if (text.Direction() != TextDirection::Rtl)
-        return text.GetText();
-    std::u32string shown = unicode::Decode(text.GetText());
-    unicode::ToRtlDisplay(shown);
-    return unicode::Encode(shown);
-}
-
 JsonValue ObjectJson(const Object& object, const DrawnGraphics& drawn) {
     JsonValue json{{"path", object.Path()}, {"name", object.Name()}, {"rect", RectJson(object.Rect().WorldRect())}};
     auto entry = drawn.find(&object);
     const DrawEntry* draw = entry == drawn.end() ? nullptr : entry->second;
     json["input"] = draw && draw->graphic->RaycastTarget() && draw->group.blocksRaycasts && draw->group.interactable;
     if (const TextBase* text = object.GetComponent<TextBase>(); text && text->IsActiveAndEnabled())
-        json["text"] = ShownText(*text);
+        json["text"] = text->ShownText();
     if (const Image* image = object.GetComponent<Image>(); image && image->IsActiveAndEnabled() && !image->Sprite().empty())
         json["sprite"] = image->Sprite();
     if (draw)

@@ -16,8 +16,8 @@ class Scene;
 //       "path", "name", "rect" ({"x", "y", "width", "height"}: its axis-aligned bounds in screen
 //       points, origin bottom left, y up: the coordinates `tap` takes), "input" (it is a hit
 //       target that receives pointer events: not under a group that lets hits pass or is not
-//       interactable), and when it has them "text" (what a text shows; a right-to-left one as
-//       unicode::ToRtlDisplay makes it), "sprite" (an image's picture name) and "alpha" (how
+//       interactable), and when it has them "text" (what a text shows, in reading order:
+//       TextBase::ShownText), "sprite" (an image's picture name) and "alpha" (how
 //       opaque its graphic is drawn, its groups' fades included).
 // Layout is brought up to date first, so the rects are those the next frame draws.
 class SceneDump {

@@ -81,7 +81,7 @@ ShapedText TextShaper::Build(const ShapeRequest& request) const {
 
     std::u32string text = unicode::Decode(request.text);
     if (request.direction == TextDirection::Rtl)
-        unicode::ToRtlDisplay(text);
+        unicode::ToPersianDigits(text);
     const std::vector<int> faces = ChooseFaces(fonts_, text);
     auto shape = [&](size_t begin, size_t end) {
         return ShapeLine(fonts_, std::u32string_view(text).substr(begin, end - begin),

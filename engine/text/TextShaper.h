@@ -26,8 +26,7 @@ struct ShapeRequestHash {
 };
 
 // Shapes UTF-8 strings with libraqm (HarfBuzz and FriBidi) over a FontLibrary's faces.
-// Right-to-left requests get a right-to-left paragraph, Persian digits and clock readings in
-// reading order (unicode::ToRtlDisplay); "\n" starts a new
+// Right-to-left requests get a right-to-left paragraph and Persian digits; "\n" starts a new
 // line. Results are cached per request, so a string is shaped once, not every frame.
 class TextShaper {
 public:

@@ -128,11 +128,6 @@ void ReverseClockGroups(std::u32string& text) {
     }
 }
 
-void ToRtlDisplay(std::u32string& text) {
-    ReverseClockGroups(text);
-    ToPersianDigits(text);
-}
-
 bool ClingsToPrevious(char32_t cp) {
     return InRange(cp, 0x200C, 0x200D)        // zero-width non-joiner and joiner
            || InRange(cp, 0xFE00, 0xFE0F)     // variation selectors

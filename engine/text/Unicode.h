@@ -18,14 +18,9 @@ void AppendUtf8(std::string& out, char32_t cp);
 // Western digits 0-9 as the Persian digits U+06F0-U+06F9; everything else as it is.
 void ToPersianDigits(std::u32string& text);
 
-// A right-to-left text's clock readings: groups of digits joined by colons ("17:01", "5:07:30")
-// are built with the smaller unit first and read right to left, so their groups are put in the
-// reverse order ("01:17"), which bidi then lays out left to right: the player reads minutes then
-// seconds as on any Persian clock. Everything else is left as it is.
+// Puts the digit groups of every clock reading (digits joined by colons: "17:01", "5:07:30") in
+// the reverse order ("01:17", "30:07:5"); everything else is left as it is.
 void ReverseClockGroups(std::u32string& text);
-
-// What a right-to-left text shows, in reading order: clock groups reversed, Persian digits.
-void ToRtlDisplay(std::u32string& text);
 
 // Characters that belong with the character before them rather than choosing a face of their
 // own: joiners, variation selectors, combining marks, emoji modifiers and tags.

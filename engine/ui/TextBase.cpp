@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/text/TextShaper.h"
+#include "engine/text/Unicode.h"
 #include "engine/ui/RectTransform.h"
 
 namespace lumi {
@@ -50,8 +51,31 @@ void TextBase::SetAutoSizeRange(int minPixels, int maxPixels) {
     Invalidate();
 }
 
+void TextBase::SetSmallerUnitFirst(bool smallerFirst) {
+    if (smallerFirst == smallerUnitFirst_)
+        return;
+    smallerUnitFirst_ = smallerFirst;
+    Invalidate();
+}
+
+std::string TextBase::LaidOutText() const {
+    if (!smallerUnitFirst_)
+        return text_;
+    std::u32string text = unicode::Decode(text_);
+    unicode::ReverseClockGroups(text);
+    return unicode::Encode(text);
+}
+
+std::string TextBase::ShownText() const {
+    if (direction_ != TextDirection::Rtl)
+        return LaidOutText();
+    std::u32string text = unicode::Decode(LaidOutText());
+    unicode::ToPersianDigits(text);
+    return unicode::Encode(text);
+}
+
 std::shared_ptr<const ShapedText> TextBase::ShapeAt(int pixels, float wrapWidth) const {
-    return TextShaper::Shared().Shape(ShapeRequest{text_, pixels, direction_, wrapWidth});
+    return TextShaper::Shared().Shape(ShapeRequest{LaidOutText(), pixels, direction_, wrapWidth});
 }
 
 int TextBase::FittingSize(Vec2 box) const {

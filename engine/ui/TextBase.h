@@ -41,6 +41,14 @@ public:
     int AutoSizeMax() const { return autoSizeMax_; }
     void SetAutoSizeRange(int minPixels, int maxPixels);
     TextDirection Direction() const { return direction_; }
+    // A countdown built with the smaller unit first ("17:01" for 77 s) has its digit groups laid
+    // out in the reverse order, so that it reads as a clock does, minutes then seconds ("01:17").
+    // Off by default: a text built larger unit first ("12:30") is shown as built.
+    bool SmallerUnitFirst() const { return smallerUnitFirst_; }
+    void SetSmallerUnitFirst(bool smallerFirst);
+    // What the text shows, in reading order: its clock groups as laid out and, right to left,
+    // Persian digits.
+    std::string ShownText() const;
 
     // The text as it is drawn now: lines of glyphs in visual order at the size in use.
     const ShapedText& Shaped() const;
@@ -60,6 +68,8 @@ protected:
 
 private:
     int BaseSize() const { return autoSize_ ? autoSizeMax_ : fontSize_; }
+    // The string given to the shaper.
+    std::string LaidOutText() const;
     std::shared_ptr<const ShapedText> ShapeAt(int pixels, float wrapWidth) const;
     int FittingSize(Vec2 box) const;
     void Invalidate() { dirty_ = true; }
@@ -70,6 +80,7 @@ private:
     int fontSize_ = 32;
     bool wrapping_ = true;
     bool autoSize_ = false;
+    bool smallerUnitFirst_ = false;
     int autoSizeMin_ = 10;
     int autoSizeMax_ = 40;
 

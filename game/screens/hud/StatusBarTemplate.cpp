@@ -125,7 +125,9 @@ void BuildEnergy(Object& bar, StatusBarUI& ui) {
     Object* timer = AddChild(*slot, "EnergyTimer", kCenter, kTimerAt, {124, 22});
     timer->SetActive(false);
     ui.energyTimerContainer = timer;
+    // Built seconds first, the countdown reads minutes then seconds.
     ui.energyTimerText = AddText(*timer, 18, kTimerColor);
+    ui.energyTimerText->SetSmallerUnitFirst(true);
 }
 
 void BuildCoins(Object& bar, StatusBarUI& ui) {

@@ -46,6 +46,33 @@ TEST_F(TextComponentTest, RtlTextShowsPersianDigitsInBidiOrder) {
     EXPECT_NE(plain->Shaped().lines[0].glyphs[0].glyph, shaped.lines[0].glyphs[1].glyph);
 }
 
+// A countdown built seconds first ("17:01" for 77 s) reads minutes then seconds from the left; a
+// clock reading built larger unit first is shown as built.
+TEST_F(TextComponentTest, ASmallerUnitFirstCountdownReadsLikeAClock) {
+    auto glyphs = [this](const std::string& text, bool smallerFirst) {
+        auto* label = MakeText<RtlText>({400, 100});
+        label->SetSmallerUnitFirst(smallerFirst);
+        label->SetText(text);
+        std::vector<uint32_t> ids;
+        for (const auto& glyph : label->Shaped().lines[0].glyphs)
+            ids.push_back(glyph.glyph);
+        return ids;
+    };
+    std::vector<uint32_t> minutesThenSeconds;
+    for (const char* digit : {"0", "1", ":", "1", "7"})
+        minutesThenSeconds.push_back(glyphs(digit, false).front());
+    EXPECT_EQ(glyphs("17:01", true), minutesThenSeconds);  // ۰۱:۱۷ from the left
+    EXPECT_EQ(glyphs("01:17", false), minutesThenSeconds);
+
+    auto* countdown = MakeText<RtlText>({400, 100});
+    countdown->SetSmallerUnitFirst(true);
+    countdown->SetText("\u062F\u0631 17:01");  // "در 17:01"
+    EXPECT_EQ(countdown->ShownText(), "\u062F\u0631 \u06F0\u06F1:\u06F1\u06F7");
+    auto* plain = MakeText<Text>({400, 100});
+    plain->SetText("12:30");
+    EXPECT_EQ(plain->ShownText(), "12:30");
+}
+
 TEST_F(TextComponentTest, AlignmentPlacesLines) {
     auto* label = MakeText<RtlText>({400, 200});
     label->SetFontSize(30);

@@ -80,20 +80,6 @@ TEST_F(TextShaperTest, RightToLeftTurnsDigitsPersianAndBidiPlacesThem) {
     EXPECT_EQ(VisualClusters(plain), (std::vector<uint32_t>{0, 1}));
 }
 
-// A countdown built seconds first ("17:01" for 77 s) reads minutes then seconds from the left.
-TEST_F(TextShaperTest, RightToLeftClockReadingsShowTheLargerUnitOnTheLeft) {
-    auto glyphs = [this](const std::string& text) {
-        std::vector<uint32_t> ids;
-        for (const auto& glyph : OnlyLine(text).glyphs)
-            ids.push_back(glyph.glyph);
-        return ids;
-    };
-    std::vector<uint32_t> minutesThenSeconds;
-    for (const char* digit : {"0", "1", ":", "1", "7"})
-        minutesThenSeconds.push_back(glyphs(digit).front());
-    EXPECT_EQ(glyphs("17:01"), minutesThenSeconds);  // ۰۱:۱۷ from the left
-}
-
 TEST_F(TextShaperTest, FacesFollowCoverage) {
     // "سلام ABC 🔩" in a Persian text.
     const ShapedLine& line = OnlyLine("\u0633\u0644\u0627\u0645 ABC \U0001F529");

@@ -40,7 +40,7 @@ TEST(Unicode, PersianDigitsReplaceWesternOnes) {
     EXPECT_EQ(text, (std::u32string{U'x', 0x06F0, 0x06F9, U':', 0x06F5}));
 }
 
-TEST(Unicode, ClockReadingsOfARightToLeftTextAreReversedGroupByGroup) {
+TEST(Unicode, ClockReadingsAreReversedGroupByGroup) {
     struct Case {
         std::u32string built, shown;
     };
@@ -56,9 +56,6 @@ TEST(Unicode, ClockReadingsOfARightToLeftTextAreReversedGroupByGroup) {
         unicode::ReverseClockGroups(text);
         EXPECT_EQ(text, c.shown);
     }
-    std::u32string shown = U"17:01";
-    unicode::ToRtlDisplay(shown);
-    EXPECT_EQ(shown, (std::u32string{0x06F0, 0x06F1, U':', 0x06F1, 0x06F7}));
 }
 
 }  // namespace
