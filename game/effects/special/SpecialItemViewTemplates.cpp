@@ -5,6 +5,8 @@
 #include "game/board/grid/BoardManager.h"
 #include "game/board/views/SpecialItemTemplates.h"
 #include "game/effects/special/GarbageItemController.h"
+#include "game/effects/special/HomeItemController.h"
+#include "game/effects/special/MarketItemController.h"
 #include "game/effects/special/SpecialItemView.h"
 #include "game/effects/special/TransmuterItemController.h"
 #include "game/effects/special/TreasureChestItemController.h"
@@ -18,6 +20,8 @@ namespace {
 constexpr Color kBadge{0.1f, 0.08f, 0.06f, 0.6f};
 constexpr Color kPreviewBack{1, 1, 1, 0.85f};
 constexpr Color kUsesBadge{0.85f, 0.55f, 0.1f, 1};
+constexpr Color kFrost{0.75f, 0.9f, 1, 0.3f};
+constexpr Color kPriceGreen{0, 1, 0, 1};
 constexpr Color kOpenedVeil{0.25f, 0.2f, 0.1f, 0.25f};
 
 }  // namespace
@@ -59,6 +63,25 @@ ItemControllerBase* SpecialItemViewTemplates::GarbageBin(Object& parent) {
     return Holder<GarbageItemController>(parent, "GarbageBin");
 }
 
+ItemControllerBase* SpecialItemViewTemplates::MarketStall(Object& parent) {
+    auto* view = Holder<MarketItemController>(parent, "MarketStall");
+    view->idleParticles = SpecialItemTemplates::AddSparkles(view->GetObject());
+    Object* price = AddChild(view->GetObject(), "Price", {0, 1}, {0, 0}, {40, 20});
+    view->priceText = AddText(*price, 14, kPriceGreen);
+    return view;
+}
+
+ItemControllerBase* SpecialItemViewTemplates::Home(Object& parent) {
+    auto* view = SpecialItemTemplates::MakeItem<HomeItemController>(parent, "Home");
+    Object* frost = view->GetObject().CreateChild("Frost");
+    frost->Rect().Stretch({6, 6}, {6, 6});
+    AddImage(*frost, "shape:circle", kFrost);
+    frost->SetActive(false);
+    view->frozenOverlay = frost;
+    AddStatusBadge(*view);
+    return view;
+}
+
 ItemControllerBase* SpecialItemViewTemplates::TreasureChest(Object& parent) {
     auto* view = SpecialItemTemplates::MakeItem<TreasureChestItemController>(parent, "TreasureChest");
     Object& item = view->GetObject();
@@ -78,4 +101,6 @@ void SpecialItemViewTemplates::Assign(BoardManager& manager) {
     manager.transmuterPrefab = &Transmuter;
     manager.treasureChestPrefab = &TreasureChest;
     manager.garbagePrefab = &GarbageBin;
+    manager.marketPrefab = &MarketStall;
+    manager.homePrefab = &Home;
 }

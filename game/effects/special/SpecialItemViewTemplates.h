@@ -17,6 +17,10 @@ public:
 
     // A countdown ring while it holds an item, that item in a corner.
     static ItemControllerBase* GarbageBin(lumi::Object& parent);
+    // A countdown ring and the price while it holds a sold item, that item in a corner.
+    static ItemControllerBase* MarketStall(lumi::Object& parent);
+    // The time until the next freeze in its badge, a frosty veil in the last hour.
+    static ItemControllerBase* Home(lumi::Object& parent);
     // The uses left in a badge while any are left, sparkles while closed, a dim veil once opened.
     static ItemControllerBase* TreasureChest(lumi::Object& parent);
 

@@ -10,7 +10,13 @@
 #include "game/effects/special/GarbageEffectConfig.h"
 #include "game/effects/special/GarbageItemController.h"
 #include "game/effects/special/GarbageItemData.h"
+#include "game/effects/special/HomeEffect.h"
+#include "game/effects/special/HomeEffectConfig.h"
+#include "game/effects/special/HomeItemController.h"
 #include "game/effects/special/HomeItemData.h"
+#include "game/effects/special/MarketEffect.h"
+#include "game/effects/special/MarketEffectConfig.h"
+#include "game/effects/special/MarketItemController.h"
 #include "game/effects/special/MarketItemData.h"
 #include "game/effects/special/SpecialItemStates.h"
 #include "game/effects/special/TransmuterCooldownEffect.h"
@@ -84,6 +90,43 @@ struct GarbageRecord : EffectStateRecord<GarbageEffect, GarbageEffectData> {
     }
 };
 
+// The sale goes back onto the stall's own effect: a hold still running goes on with the time it
+// has left, one that ran out while away ends once.
+struct MarketRecord : EffectStateRecord<MarketEffect, MarketEffectData> {
+    static Outcome Restore(ItemControllerBase& item, std::unique_ptr<Effect>, const State& state,
+                           int64_t timePassed) {
+        auto* stall = dynamic_cast<MarketItemController*>(&item);
+        MarketEffect* effect = stall ? stall->Effect() : nullptr;
+        if (!effect)
+            return Outcome::Kept;
+        effect->SetMarketState(state.hasItemForSale, state.saleStartTimestamp, state.itemIdForSale,
+                               state.sellPrice);
+        effect->ApplyEffect(item);
+        if (timePassed > 0 && effect->hasItemForSale)
+            effect->AdjustForTimePassed(timePassed, effect->SellCooldown());
+        stall->RefreshVisualsAfterLoad();
+        return Outcome::Kept;
+    }
+};
+
+// The start of the home's interval goes back onto its own effect; every interval missed while
+// away freezes an item.
+struct HomeRecord : EffectStateRecord<HomeEffect, HomeEffectData> {
+    static Outcome Restore(ItemControllerBase& item, std::unique_ptr<Effect>, const State& state,
+                           int64_t timePassed) {
+        auto* home = dynamic_cast<HomeItemController*>(&item);
+        HomeEffect* effect = home ? home->Effect() : nullptr;
+        if (!effect)
+            return Outcome::Kept;
+        effect->SetHomeState(state.lastInteractionTimestamp);
+        effect->ApplyEffect(item);
+        if (timePassed > 0)
+            effect->HandleOfflineTime(timePassed);
+        home->RefreshVisualsAfterLoad();
+        return Outcome::Kept;
+    }
+};
+
 }  // namespace
 
 void SpecialItemsFeature::Register() {
@@ -95,7 +138,11 @@ void SpecialItemsFeature::Register() {
     DataAssetKinds::Register<TransmuterCooldownEffectConfig>("TransmuterCooldownEffectConfig");
     DataAssetKinds::Register<TreasureChestStateEffectConfig>("TreasureChestStateEffectConfig");
     DataAssetKinds::Register<GarbageEffectConfig>("GarbageEffectConfig");
+    DataAssetKinds::Register<MarketEffectConfig>("MarketEffectConfig");
+    DataAssetKinds::Register<HomeEffectConfig>("HomeEffectConfig");
     EffectStateRecords::Add<TransmuterRecord>();
+    EffectStateRecords::Add<MarketRecord>();
+    EffectStateRecords::Add<HomeRecord>();
     EffectStateRecords::Add<GarbageRecord>();
     EffectStateRecords::Add<TreasureChestRecord>();
 }

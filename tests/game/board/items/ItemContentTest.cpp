@@ -42,7 +42,8 @@ protected:
             case BoardManager::ViewKind::Home:
                 return true;
             default:
-                return item->isGenerator;
+                // Keepsakes (the home's hearts) belong to no chain and are never sold.
+                return item->isGenerator || (!item->rootItem && !item->nextLevelItem && !item->canBeSold);
         }
     }
     // The first items of the chains.
