@@ -60,8 +60,6 @@ std::string RoomFiles::SetAside(const std::string& roomId) {
     const std::string file = FileOf(roomId);
     if (file.empty())
         return "";
-    std::string aside = file + ".unreadable";
-    for (int copy = 2; DataFolder::Exists(aside); ++copy)
-        aside = file + ".unreadable" + std::to_string(copy);
-    return DataFolder::Move(file, aside) ? aside : "";
+    const std::string stem = std::string(SAVE_FOLDER) + "/" + SAVE_FILE_PREFIX + roomId + "_unreadable";
+    return DataFolder::SetAside(file, stem, SAVE_FILE_EXTENSION).value_or("");
 }

@@ -24,7 +24,8 @@ public:
     static std::optional<RoomSaveData> Read(const std::string& roomId, std::string& error);
     // Replaces the room's file with the record; false with the reason in `error`.
     static bool Write(const std::string& roomId, const RoomSaveData& record, std::string& error);
-    // Moves an unreadable file out of the way under a new name, so a default can take its place
-    // without losing it; answers the name it was kept under, or "" when it could not be moved.
+    // Moves an unreadable file out of the way under a new name that says when
+    // ("roomsave_Room01_unreadable_1767000000.json"), so a default can take its place without
+    // losing it; answers the name it was kept under, or "" when it could not be moved.
     static std::string SetAside(const std::string& roomId);
 };

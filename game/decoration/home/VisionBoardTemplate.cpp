@@ -92,8 +92,10 @@ Object* BuildVisionBoardRoomItem(Object& parent) {
 
 Object* BuildVisionBoardSeparator(Object& parent) {
     Object* line = AddChild(parent, "Separator", kTop, {}, {420, 22});
-    Object* dots = AddChild(*line, "Dots", kCenter, {}, {420, 22});
-    AddText(*dots, 20, kTitle)->SetText("✦ ✦ ✦");
+    Object* rule = AddChild(*line, "Rule", kCenter, {}, {360, 4});
+    AddImage(*rule, "button:pill", Color{1, 0.86f, 0.42f, 0.5f});
+    Object* star = AddChild(*line, "Star", kCenter, {}, {22, 22});
+    AddImage(*star, "emoji:⭐", Color::White())->SetPreserveAspect(true);
     return line;
 }
 

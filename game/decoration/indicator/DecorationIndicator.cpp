@@ -46,6 +46,8 @@ void DecorationIndicator::SetOverlays(bool isUnlocked, bool isPurchased) {
         lockedOverlay->SetActive(!isUnlocked);
     if (purchasedOverlay)
         purchasedOverlay->SetActive(isPurchased);
+    if (costIcon)
+        costIcon->SetActive(isUnlocked);
 }
 
 void DecorationIndicator::UpdateState(bool isUnlocked, bool isPurchased,

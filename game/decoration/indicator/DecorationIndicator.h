@@ -30,6 +30,7 @@ public:
     lumi::Ref<lumi::RtlText> levelText;
     lumi::Ref<lumi::Object> lockedOverlay;
     lumi::Ref<lumi::Object> purchasedOverlay;
+    lumi::Ref<lumi::Object> costIcon;  // the coin beside the price, hidden while the level is shown
     float wiggleScaleMax = 1.15f;
     float wiggleScaleMin = 0.92f;
     float wiggleSpeed = 1.8f;

@@ -43,6 +43,7 @@ Object* DecorationIndicatorTemplate::Build(Object& parent) {
     AddImage(*pill, "button:pill", kPillColor);
     Object* coin = AddChild(*pill, "Coin", {1, 0.5f}, {-8, 0}, {28, 28});
     AddImage(*coin, "emoji:🪙", Color::White())->SetPreserveAspect(true);
+    indicator->costIcon = coin;
     Object* cost = AddChild(*pill, "Cost", {0.5f, 0.5f}, {-14, 0}, {84, 34});
     indicator->costText = AddText(*cost, 24, Color::White());
 

@@ -82,6 +82,16 @@ void DecorationRoom2D::ShowDecoration(const std::string& decorationId, bool anim
         presenting_ = decorationId;
 }
 
+// A decoration bought before, shown again with its fill animated: its purchase was celebrated
+// (and its dialogue played) when it was bought, so nothing follows the fill.
+void DecorationRoom2D::ShowAgain(const std::string& decorationId) {
+    if (!Entry(decorationId) || IsShown(decorationId))
+        return;
+    visibleDecorations.push_back(decorationId);
+    if (roomColorFill)
+        roomColorFill->SetProgress(CalculateMaxProgress());
+}
+
 void DecorationRoom2D::LoadPurchasedDecorationsNewSystem(
     const std::vector<DecorationRuntimeData>& decorations) {
     visibleDecorations.clear();
@@ -107,7 +117,7 @@ void DecorationRoom2D::LoadPurchasedDecorationsNewSystem(
 
 lumi::Routine DecorationRoom2D::ShowOneByOne(std::vector<std::string> ids) {
     for (const std::string& id : ids) {
-        ShowDecoration(id, true);
+        ShowAgain(id);
         co_await lumi::WaitForSeconds(delayBetweenDecorations);
     }
 }

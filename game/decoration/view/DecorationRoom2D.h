@@ -43,6 +43,7 @@ protected:
 
 private:
     lumi::Routine ShowOneByOne(std::vector<std::string> ids);
+    void ShowAgain(const std::string& decorationId);
     DecorationObject2D* Entry(const std::string& decorationId);
 
     std::string presenting_;  // the decoration whose animated fill runs, "" for none

@@ -8,7 +8,18 @@
 
 namespace {
 
-class DecorationManagerTest : public RoomFixture {};
+class DecorationManagerTest : public RoomFixture {
+protected:
+    // The texts of the room files set aside, oldest first.
+    std::vector<std::string> KeptAside() const {
+        std::vector<std::string> texts;
+        for (const std::string& name : lumi::DataFolder::List("RoomSaves", ".json")) {
+            if (name.starts_with("roomsave_Room01_unreadable"))
+                texts.push_back(lumi::DataFolder::ReadText("RoomSaves/" + name).value_or(""));
+        }
+        return texts;
+    }
+};
 
 TEST_F(DecorationManagerTest, FirstStartWritesADefaultFilePerRoomUnlockedByTheDefaultRule) {
     AddRoom("Room01", 3);
@@ -34,18 +45,14 @@ TEST_F(DecorationManagerTest, AnUnreadableFileIsKeptAsideAndTheRoomStartsFromIts
     WriteFile("RoomSaves/roomsave_Room01.json", "{ not json");
     MakeManager();
 
-    EXPECT_TRUE(lumi::DataFolder::Exists("RoomSaves/roomsave_Room01.json.unreadable"));
-    EXPECT_EQ(lumi::DataFolder::ReadText("RoomSaves/roomsave_Room01.json.unreadable").value_or(""),
-              "{ not json");
+    EXPECT_EQ(KeptAside(), std::vector<std::string>{"{ not json"});
     ASSERT_NE(manager->GetRoomData("Room01"), nullptr);
     EXPECT_TRUE(manager->GetRoomData("Room01")->IsUnlocked);
 
     // A second bad file later does not replace the first one kept aside.
     WriteFile("RoomSaves/roomsave_Room01.json", "[]");
     Restart();
-    EXPECT_EQ(lumi::DataFolder::ReadText("RoomSaves/roomsave_Room01.json.unreadable").value_or(""),
-              "{ not json");
-    EXPECT_EQ(lumi::DataFolder::ReadText("RoomSaves/roomsave_Room01.json.unreadable2").value_or(""), "[]");
+    EXPECT_EQ(KeptAside(), (std::vector<std::string>{"{ not json", "[]"}));
 }
 
 TEST_F(DecorationManagerTest, ARoomIdThatIsNoFileNameGetsNoFileAndNoRecord) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/signal/Signal.h"
 #include "game/board/GameSignals.h"
 #include "game/board/progress/PlayerProgress.h"
 #include "game/decoration/manager/RoomSelectionManager.h"
+#include "game/orders/dialogue/DialogueWindowProps.h"
 #include "tests/game/decoration/HomeViewFixture.h"
 
 namespace {
@@ -74,6 +77,26 @@ TEST_F(RoomViewTest, ThresholdFillsGoToTheNextThresholdOrToFull) {
     fill->ColorizeObjectByIndex(9, {30, 90, 160});
     Frames(2.2f);
     EXPECT_FLOAT_EQ(fill->GetCurrentProgress(), 160);
+}
+
+TEST_F(RoomViewTest, ARoomLoadedOneByOnePlaysNoDialogueAgain) {
+    AddRoom("Room01", 1,
+            {{"livingroom_floor", 1, 0, 50, "LivingRoom_Build"},
+             {"livingroom_walls", 1, 0, 100, "LivingRoom_Build"}});
+    WriteFile(RoomFiles::FileOf("Room01"),
+              R"({"isUnlocked": true, "purchasedDecorationIds": ["livingroom_floor", "livingroom_walls"]})");
+    int dialogues = 0;
+    lumi::Signals::Get<GameSignals::OpenDialogueWindowSignal>().AddListener(
+        this, [&](const std::shared_ptr<DialogueWindowProps>&) { ++dialogues; });
+    MakeManager();
+    root = scene.CreateObject("Home");
+    view = BuildRoomView(*root, *root);
+    scene.Step(0);
+    view->CurrentRoomVisual()->animateOnLoad = true;
+    view->Initialize("Room01");
+    Frames(3);
+    EXPECT_FLOAT_EQ(Level(), 100);
+    EXPECT_EQ(dialogues, 0) << "the decorations were celebrated when they were bought";
 }
 
 }  // namespace

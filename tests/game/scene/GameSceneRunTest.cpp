@@ -12,6 +12,7 @@
 #include "engine/render/PngFile.h"
 #include "game/board/grid/BoardSaveSection.h"
 #include "game/board/progress/PlayerProgressSaveSection.h"
+#include "game/decoration/core/RoomSaveData.h"
 #include "game/storage/prizes/PrizeQueueSaveSection.h"
 #include "game/storage/save/GameSaveData.h"
 #include "tests/support/TempDataFolder.h"
@@ -202,6 +203,38 @@ TEST_F(GameSceneRunTest, ALevelUpLandsIsSavedAndKeepsTheButtonsUnlockedAfterARes
                    "MainWindowController initialized successfully"});
     EXPECT_EQ(log.find("leveled up"), std::string::npos) << "nothing is left pending";
     EXPECT_EQ(log.find("button locked"), std::string::npos);
+}
+
+// At home the player buys the living room's first two decorations (the first one's dialogue is
+// skipped); the room file holds them at once, and the next start shows the room as it was left,
+// with the coins spent.
+TEST_F(GameSceneRunTest, DecorationsBoughtAtHomeAreThereAfterARestart) {
+    WriteFile("buy.txt",
+              "wait 4\ndev Test Add Coins\nwait 0.5\nopen-home\nwait 2.5\nbuy-decoration\nwait 3\n"
+              "tap-object SkipAllButton\nwait 1.5\nbuy-decoration\nwait 3\nquit\n");
+    ASSERT_EQ(Run("--dev --script \"" + Path("buy.txt") + "\""), 0) << log;
+    ExpectInOrder({"Saved room data for Room01", "Successfully purchased کف\u200cپوش چوبی",
+                   "Decoration Dialogue: کف\u200cپوش چوبی", "Successfully purchased دیوارهای تازه\u200cرنگ"});
+    const auto roomFile = [this] {
+        std::ifstream in(Path("data/RoomSaves/roomsave_Room01.json"));
+        std::stringstream text;
+        text << in.rdbuf();
+        RoomSaveData record;
+        std::string error;
+        EXPECT_TRUE(lumi::Json::Parse(text.str(), record, error)) << error;
+        return record;
+    };
+    const std::vector<std::string> bought = {"livingroom_floor", "livingroom_walls"};
+    EXPECT_EQ(roomFile().purchasedDecorationIds, bought);
+    EXPECT_EQ(SavedGame().Get<PlayerProgressSaveSection>().coins, 80);
+
+    WriteFile("look.txt", "wait 4\nopen-home\nwait 3\nquit\n");
+    ASSERT_EQ(Run("--script \"" + Path("look.txt") + "\""), 0) << log;
+    ExpectInOrder(
+        {"DecorationManager initialized with 3 rooms", "RoomManager initialized with room: Room01"});
+    EXPECT_EQ(log.find("Saved room data for Room01: "), std::string::npos);
+    EXPECT_EQ(roomFile().purchasedDecorationIds, bought);
+    EXPECT_EQ(SavedGame().Get<PlayerProgressSaveSection>().coins, 80);
 }
 
 }  // namespace
