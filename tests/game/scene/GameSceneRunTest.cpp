@@ -126,6 +126,42 @@ TEST_F(GameSceneRunTest, ANewPlayerIsGreetedByTheOpeningDialogueOverTheBoard) {
         << "a returning player goes straight to the board";
 }
 
+// What the new player sees, through the scene dump: the dialogue over the main window with its
+// buttons taking input, the status bar's balances in Persian digits; skipping the dialogue leaves
+// the main window alone.
+TEST_F(GameSceneRunTest, TheSceneDumpShowsWhatTheNewPlayerSees) {
+    WriteFile("look.txt", "wait 3\ndump-scene " + Path("greeted.json") +
+                              "\ntap-object Canvas/UIFrame/DialogueWindow/SkipAllButton\nwait 1\ndump-scene " +
+                              Path("board.json") + "\n");
+    ASSERT_EQ(Run("--script \"" + Path("look.txt") + "\""), 0) << log;
+    auto read = [this](const std::string& name) {
+        std::ifstream in(Path(name));
+        std::stringstream text;
+        text << in.rdbuf();
+        lumi::JsonValue dump;
+        std::string error;
+        EXPECT_TRUE(lumi::Json::Parse(text.str(), dump, error)) << name << ": " << error;
+        return dump;
+    };
+    auto find = [](const lumi::JsonValue& dump, const std::string& path) -> lumi::JsonValue {
+        for (const lumi::JsonValue& object : dump["objects"]) {
+            if (object["path"] == path)
+                return object;
+        }
+        return nullptr;
+    };
+    const lumi::JsonValue greeted = read("greeted.json");
+    EXPECT_EQ(greeted["windows"], lumi::JsonValue::parse(R"(["MainWindow", "DialogueWindow"])"));
+    const lumi::JsonValue skip = find(greeted, "Canvas/UIFrame/DialogueWindow/SkipAllButton");
+    ASSERT_FALSE(skip.is_null());
+    EXPECT_EQ(skip["input"], true);
+    EXPECT_EQ(find(greeted, "Canvas/UIFrame/MainWindow/StatusBar/Energy/Pill/Value")["text"], "\u06F1\u06F0\u06F0");
+
+    const lumi::JsonValue board = read("board.json");
+    EXPECT_EQ(board["windows"], lumi::JsonValue::parse(R"(["MainWindow"])"));
+    EXPECT_TRUE(find(board, "Canvas/UIFrame/DialogueWindow/SkipAllButton").is_null());
+}
+
 // The item id of every cell, column by column.
 std::vector<std::string> ItemsByCell(const GameSaveData& game) {
     std::vector<std::string> items;
