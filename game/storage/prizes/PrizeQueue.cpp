@@ -18,6 +18,15 @@
 
 using lumi::Log;
 
+namespace {
+
+bool BoardIsFull() {
+    const BoardManager* board = BoardManager::Instance();
+    return board && board->GetAllEmptyPositions().empty();
+}
+
+}  // namespace
+
 void PrizeQueue::Awake() {
     ClaimInstance();
 }
@@ -62,7 +71,7 @@ bool PrizeQueue::CollectTopPrize() {
     const int placed = PlaceOnBoard(prize);
     if (placed == 0 && asked > 0) {
         prizeStack.push_back(prize);
-        if (const BoardManager* board = BoardManager::Instance(); board && board->GetAllEmptyPositions().empty())
+        if (BoardIsFull())
             Log::Warning("Could not place prize on board - board is full!");
         else
             Log::Warning("Could not place prize on board: " + prize.itemData->itemName);
@@ -120,8 +129,11 @@ void PrizeQueue::CollectAllPrizes() {
     int collected = 0;
     while (collected < held && CollectTopPrize())
         ++collected;
-    if (collected < held)
+    if (collected < held && BoardIsFull())
         Log::Info(lumi::Format("Collected {0} out of {1} prizes. Board may be full.", collected, held));
+    else if (collected < held)
+        Log::Info(lumi::Format("Collected {0} out of {1} prizes; the others cannot be shown on the board yet",
+                               collected, held));
 }
 
 void PrizeQueue::ClearAllPrizes() {

@@ -132,6 +132,7 @@ TEST_F(PrizeQueueTest, APrizeTheBoardCannotShowGoesUnderTheOthers) {
     EXPECT_EQ(queue->GetPrizeStackData(), (std::vector<PrizeQueueItem>{{&a1, 1, "Gift"}, {&coin, 1, "Gift"}}));
     queue->CollectAllPrizes();
     EXPECT_EQ(Count(a1), 1);
+    EXPECT_TRUE(log.Contains("Collected 1 out of 2 prizes; the others cannot be shown on the board yet"));
     Settle();
     ASSERT_EQ(queue->GetPrizeCount(), 1);
     EXPECT_EQ(Slot()->PrizeItem().itemData, &coin);
