@@ -9,6 +9,7 @@
 #include "game/board/grid/BoardManager.h"
 #include "game/board/grid/BoardView.h"
 #include "game/board/items/ItemData.h"
+#include "game/board/items/ItemDatabase.h"
 #include "game/board/views/ItemControllerBase.h"
 
 namespace {
@@ -123,6 +124,40 @@ bool MergeItem(ScriptContext& context, const ScriptLine& line) {
     return true;
 }
 
+// A new item of that id on a free cell, placed as a loaded board places it (no flight, no energy).
+bool PlaceItem(ScriptContext& context, const ScriptLine& line) {
+    if (line.args.size() != 3 || !line.Integer(1) || !line.Integer(2))
+        return false;
+    BoardManager* board = BoardManager::Instance();
+    ItemData* item = ItemDatabase::Find(line.args[0]);
+    const GridPos cell{static_cast<int>(*line.Integer(1)), static_cast<int>(*line.Integer(2))};
+    if (!board || !item) {
+        context.Error("no item " + line.args[0] + "; skipped");
+        return true;
+    }
+    if (!board->IsPositionEmpty(cell)) {
+        context.Error("no free board cell at " + cell.ToString() + "; skipped");
+        return true;
+    }
+    board->SpawnItem(item, cell);
+    return true;
+}
+
+// The item on the cell wrapped in a bubble, as a lucky merge brings one.
+bool BubbleCell(ScriptContext& context, const ScriptLine& line) {
+    if (line.args.size() != 2 || !AllIntegers(line, 2))
+        return false;
+    BoardManager* board = BoardManager::Instance();
+    const GridPos cell{static_cast<int>(*line.Integer(0)), static_cast<int>(*line.Integer(1))};
+    ItemControllerBase* item = board ? board->GetItem(cell) : nullptr;
+    if (!item) {
+        context.Error("no item at " + cell.ToString() + "; skipped");
+        return true;
+    }
+    board->ApplyBubbleEffectToItem(item, board->GetBubbleEffectConfig());
+    return true;
+}
+
 }  // namespace
 
 void BoardScriptSteps::Register() {
@@ -130,4 +165,6 @@ void BoardScriptSteps::Register() {
     lumi::ScriptCommands::Register("drag-cell", "drag-cell X1 Y1 X2 Y2 [FRAMES]", DragCell);
     lumi::ScriptCommands::Register("tap-item", "tap-item ITEM_ID", TapItem);
     lumi::ScriptCommands::Register("merge-item", "merge-item ITEM_ID", MergeItem);
+    lumi::ScriptCommands::Register("place-item", "place-item ITEM_ID X Y", PlaceItem);
+    lumi::ScriptCommands::Register("bubble-cell", "bubble-cell X Y", BubbleCell);
 }

@@ -104,8 +104,7 @@ void GarbageItemController::OnItemDropped(ItemControllerBase& item) {
         StoreItem(item);
         return;
     }
-    Shake({10, 0}, 0.1f, 2);
-    ColourPulse({1, 0, 0, 1}, 0.3f, [](float t) { return t; });
+    PlayRefusal();
 }
 
 void GarbageItemController::StoreItem(ItemControllerBase& item) {
@@ -173,12 +172,7 @@ void GarbageItemController::ApplyVisualSettingsFromConfig() {
     const GarbageEffectConfig* config = effect ? effect->Config() : nullptr;
     if (!config)
         return;
-    if (timerText) {
-        timerText->SetColor(config->timerTextColor);
-        timerText->SetFontSize(static_cast<int>(config->timerTextSize));
-    }
-    if (timerOverlay)
-        timerOverlay->SetColor(config->timerOverlayColor);
+    StyleCountdown(config->timerTextColor, static_cast<int>(config->timerTextSize), config->timerOverlayColor);
 }
 
 void GarbageItemController::UpdateVisuals() {

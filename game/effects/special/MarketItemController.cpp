@@ -110,8 +110,7 @@ void MarketItemController::OnItemDropped(ItemControllerBase& item) {
         SellItemImmediately(item);
         return;
     }
-    Shake({10, 0}, 0.1f, 2);
-    ColourPulse({1, 0, 0, 1}, 0.3f, [](float t) { return t; });
+    PlayRefusal();
 }
 
 void MarketItemController::SellItemImmediately(ItemControllerBase& item) {
@@ -224,12 +223,7 @@ void MarketItemController::ApplyVisualSettingsFromConfig() {
     const MarketEffectConfig* config = effect ? effect->Config() : nullptr;
     if (!config)
         return;
-    if (timerText) {
-        timerText->SetColor(config->timerTextColor);
-        timerText->SetFontSize(static_cast<int>(config->timerTextSize));
-    }
-    if (timerOverlay)
-        timerOverlay->SetColor(config->timerOverlayColor);
+    StyleCountdown(config->timerTextColor, static_cast<int>(config->timerTextSize), config->timerOverlayColor);
 }
 
 void MarketItemController::ClearPreviews() {

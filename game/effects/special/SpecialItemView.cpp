@@ -119,6 +119,24 @@ void SpecialItemView::SetIdleParticles(bool shown) {
         idleParticles->SetActive(shown);
 }
 
+void SpecialItemView::StyleCountdown(lumi::Color textColor, int textSize, lumi::Color ringColor,
+                                     const std::string& ringSprite) {
+    if (timerText) {
+        timerText->SetColor(textColor);
+        timerText->SetFontSize(textSize);
+    }
+    if (timerOverlay) {
+        if (!ringSprite.empty())
+            timerOverlay->SetSprite(ringSprite);
+        timerOverlay->SetColor(ringColor);
+    }
+}
+
+void SpecialItemView::PlayRefusal() {
+    Shake({10, 0}, 0.1f, 2);
+    ColourPulse({1, 0, 0, 1}, 0.3f, [](float t) { return t; });
+}
+
 void SpecialItemView::Shake(lumi::Vec2 offset, float duration, int roundTrips) {
     ShakeItem(Rect(), offset, duration, roundTrips);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -60,6 +61,9 @@ protected:
     void SetStatus(const std::string& text, lumi::Color color);
     void SetTint(lumi::Color color);
     void SetIdleParticles(bool shown);
+    // The countdown's text colour and size and the ring's tint (and picture, when one is given).
+    void StyleCountdown(lumi::Color textColor, int textSize, lumi::Color ringColor,
+                        const std::string& ringSprite = "");
 
     // Motions on the item's own object.
     void Shake(lumi::Vec2 offset, float duration, int roundTrips);
@@ -68,6 +72,8 @@ protected:
     // The picture's colour moved towards `target` by fraction(t) as t runs from 0 to 1, then
     // redrawn with Redraw.
     void ColourPulse(lumi::Color target, float duration, std::function<float(float)> fraction);
+    // The red shake of a refused drop.
+    void PlayRefusal();
     // Draws the item's state; run after every change.
     virtual void Redraw() {}
 

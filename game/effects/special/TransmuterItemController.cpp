@@ -121,7 +121,7 @@ void TransmuterItemController::OnItemDropped(ItemControllerBase& item) {
     if (output)
         StartTransmutation(item, *output);
     else
-        PlayInvalidInputFeedback();
+        PlayRefusal();
 }
 
 void TransmuterItemController::OnSecondTap() {
@@ -178,15 +178,8 @@ void TransmuterItemController::CollectOutput() {
 // ---- Looks ----
 
 void TransmuterItemController::ApplyVisualSettingsFromConfig(const TransmuterCooldownEffectConfig& config) {
-    if (timerText) {
-        timerText->SetColor(config.cooldownTextColor);
-        timerText->SetFontSize(config.cooldownTextSize);
-    }
-    if (timerOverlay) {
-        if (!config.cooldownOverlaySprite.empty())
-            timerOverlay->SetSprite(config.cooldownOverlaySprite);
-        timerOverlay->SetColor(config.cooldownOverlayColor);
-    }
+    StyleCountdown(config.cooldownTextColor, config.cooldownTextSize, config.cooldownOverlayColor,
+                   config.cooldownOverlaySprite);
 }
 
 void TransmuterItemController::UpdateVisuals() {
@@ -231,9 +224,4 @@ void TransmuterItemController::PlayTransmutationCompleteEffect() {
     Tweens::Scale(rect, 1.15f, 0.4f).SetEase(lumi::Ease::OutElastic).OnComplete([&rect] {
         Tweens::Scale(rect, 1.05f, 0.6f).SetEase(lumi::Ease::InOutSine).SetLoops(-1, lumi::LoopType::Yoyo);
     });
-}
-
-void TransmuterItemController::PlayInvalidInputFeedback() {
-    Shake({10, 0}, 0.1f, 2);
-    ColourPulse({1, 0, 0, 1}, 0.3f, [](float t) { return t; });
 }

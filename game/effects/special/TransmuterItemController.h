@@ -44,5 +44,4 @@ private:
     void InitializeTransmuterEffect();
     bool IsBusy() const;
     void PlayTransmutationCompleteEffect();
-    void PlayInvalidInputFeedback();
 };
