@@ -60,13 +60,17 @@ TEST(RoomContentTest, EveryRoomIsCompleteAndColoursFullyWithItsLastDecoration) {
     }
 }
 
-TEST(RoomContentTest, EachLivingRoomDecorationOpensItsConversation) {
-    const RoomDefinition* livingRoom = ShippedRooms().front();
-    for (const DecorationDefinition* decoration : livingRoom->defaultDecorations) {
+TEST(RoomContentTest, EachDecorationOpensItsConversation) {
+    const std::vector<RoomDefinition*> rooms = ShippedRooms();
+    for (const DecorationDefinition* decoration : rooms.front()->defaultDecorations)
         EXPECT_EQ(decoration->dialogueFile, "LivingRoom_Build");
-        EXPECT_NE(DialogueCache::GetConversationByID(decoration->dialogueFile, decoration->decorationId),
-                  nullptr)
-            << decoration->decorationId;
+    for (const RoomDefinition* room : rooms) {
+        for (const DecorationDefinition* decoration : room->defaultDecorations) {
+            ASSERT_FALSE(decoration->dialogueFile.empty()) << decoration->decorationId;
+            EXPECT_NE(DialogueCache::GetConversationByID(decoration->dialogueFile, decoration->decorationId),
+                      nullptr)
+                << decoration->decorationId;
+        }
     }
 }
 
