@@ -10,6 +10,8 @@
 #include "game/board/GameSignals.h"
 #include "game/board/grid/BoardManager.h"
 #include "game/board/progress/PlayerProgress.h"
+#include "game/events/managers/EventManager.h"
+#include "game/events/seasonpass/SeasonPassController.h"
 #include "game/orders/InventoryManager.h"
 #include "game/orders/Order.h"
 #include "game/orders/OrderDatabase.h"
@@ -253,16 +255,27 @@ void OrderManager::CompleteFirstActiveOrder() {
 
 // ---- Season pass
 
-bool OrderManager::IsSeasonPassActive() const {
-    // No season pass runs in the game yet, so no order gives stars.
-    return false;
+// The season's controller while the season runs; none when no event manager is there.
+std::shared_ptr<Lumivale::Events::SeasonPassController> OrderManager::ActiveSeason() const {
+    using Lumivale::Events::EventManager;
+    const EventManager* events = lumi::Singleton<EventManager>::Instance();
+    if (!events)
+        return nullptr;
+    auto season = events->GetEventController<Lumivale::Events::SeasonPassController>("season_pass");
+    return season && season->State() == Lumivale::Events::EventState::Active ? season : nullptr;
 }
 
-void OrderManager::GiveSeasonPassStars(const std::shared_ptr<Order>& order, const char* /*source*/,
-                                       bool announce) {
-    // The season pass takes its stars here once it exists.
-    if (!enableSeasonPassIntegration || !IsSeasonPassActive())
+bool OrderManager::IsSeasonPassActive() const {
+    return ActiveSeason() != nullptr;
+}
+
+void OrderManager::GiveSeasonPassStars(const std::shared_ptr<Order>& order, const char* source, bool announce) {
+    if (!enableSeasonPassIntegration)
         return;
+    const auto season = ActiveSeason();
+    if (!season)
+        return;
+    season->AddStars(starsPerOrderCompletion, source);
     if (announce)
         Signals::Get<GameSignals::SeasonPassStarsEarnedSignal>().Dispatch(starsPerOrderCompletion, order);
 }

@@ -12,6 +12,9 @@
 
 class BoardManager;
 class InventoryManager;
+namespace Lumivale::Events {
+class SeasonPassController;
+}  // namespace Lumivale::Events
 struct Order;
 
 // Progression was forced (the level, the level after it, the XP added).
@@ -92,7 +95,9 @@ private:
     int CompleteState(const std::shared_ptr<Order>& order);
     void OrdersChanged();
     void UpdateRequirements();
-    // The stars the season pass gives for an order; nothing is recorded until the pass exists.
+    // The season pass's controller while its season runs, else none.
+    std::shared_ptr<Lumivale::Events::SeasonPassController> ActiveSeason() const;
+    // The order's stars, added to the running season (and announced, unless forced).
     void GiveSeasonPassStars(const std::shared_ptr<Order>& order, const char* source, bool announce);
     void CheckLevelProgression();
     void OnPlayerLevelChanged(int newLevel, int currentXP);

@@ -1,8 +1,17 @@
 #include "game/events/managers/EventsFeature.h"
 
+#include "game/events/dailyreward/DailyRewardController.h"
+#include "game/events/dailyreward/DailyRewardDefinition.h"
+#include "game/events/managers/EventControllers.h"
 #include "game/events/managers/EventManager.h"
+#include "game/events/seasonpass/SeasonPassController.h"
+#include "game/events/seasonpass/SeasonPassDefinition.h"
 #include "game/scene/SceneServices.h"
 
+using namespace Lumivale::Events;
+
 void EventsFeature::Register() {
-    SceneServices::Add<Lumivale::Events::EventManager>("EventManager");
+    SceneServices::Add<EventManager>("EventManager");
+    EventControllers::Register<DailyRewardDefinition, DailyRewardController>();
+    EventControllers::Register<SeasonPassDefinition, SeasonPassController>();
 }

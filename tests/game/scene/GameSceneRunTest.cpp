@@ -69,7 +69,7 @@ TEST_F(GameSceneRunTest, AHeadlessRunGoesThroughTheWholeStartUp) {
         "[GameInitializer] Step 1: Showing Loading Screen",
         "[LoadingWindow] آماده\u200cسازی اولیه... - 0%",
         "[LoadingWindow] بارگیری کالاها... - 10%",
-        "[EventManager] ✅ Initialized with 0 events",
+        "[EventManager] ✅ Initialized with ",
         "[GameInitializer] Core systems initialized",
         "[GameInitializer] Step 3: Checking Save File Status",
         "[GameInitializer] No save file found - First time player",

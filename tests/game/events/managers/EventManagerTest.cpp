@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/data/DataFolder.h"
+#include "engine/data/Json.h"
+#include "game/events/core/EventProgress.h"
+#include "game/events/core/IEventController.h"
+#include "game/events/dailyreward/DailyRewardController.h"
+#include "game/events/managers/EventManager.h"
+#include "game/events/seasonpass/SeasonPassController.h"
+#include "tests/game/support/ServiceTest.h"
+
+namespace {
+
+using lumi::DataFolder;
+using lumi::JsonValue;
+using lumi::LogCapture;
+using lumi::LogLevel;
+using namespace Lumivale::Events;
+
+class EventManagerTest : public ServiceTest {
+protected:
+    EventManager* StartManager() {
+        time = AddTimeManager();
+        time->Initialize();
+        manager = scene.CreateObject("EventManager")->AddComponent<EventManager>();
+        manager->Initialize();
+        return manager;
+    }
+    static JsonValue ReadJson(const char* file) {
+        const std::optional<std::string> text = DataFolder::ReadText(file);
+        JsonValue json;
+        std::string error;
+        EXPECT_TRUE(text && lumi::Json::Parse(*text, json, error)) << file << ": " << error;
+        return json;
+    }
+    static const JsonValue* SavedRecord(const JsonValue& save, const std::string& id) {
+        for (const JsonValue& record : save["savedEvents"])
+            if (record["eventId"] == id)
+                return &record;
+        return nullptr;
+    }
+
+    TimeManager* time = nullptr;
+    EventManager* manager = nullptr;
+};
+
+TEST_F(EventManagerTest, AFirstStartWritesTheBuiltInEventsAndANewRecordForEach) {
+    StartManager();
+    const JsonValue config = ReadJson(EventManager::kConfigFileName);
+    for (const char* list : {"dailyRewards", "relationshipGifts", "seasonPasses", "wordGuessing", "dailyAdRewards",
+                             "dailyShopOffers"})
+        EXPECT_EQ(config[list].size(), 1u) << list;
+    EXPECT_TRUE(config["weeklyChallenges"].empty());
+    EXPECT_EQ(config["seasonPasses"][0]["serializedRewards"].size(), 50u);
+    EXPECT_EQ(config["dailyRewards"][0]["serializedRewards"][5]["itemId"], "small_toolbox");
+
+    const JsonValue save = ReadJson(EventManager::kSaveFileName);
+    ASSERT_EQ(save["savedEvents"].size(), 6u);
+    const JsonValue* login = SavedRecord(save, "weekly_daily_reward");
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ((*login)["firstSeenTimeStamp"], kStart.ToUnixSeconds());
+    EXPECT_FALSE((*login)["customData"].get<std::string>().empty());
+    EXPECT_TRUE(manager->GetEventController<DailyRewardController>("weekly_daily_reward"));
+    EXPECT_TRUE(manager->GetEventController<SeasonPassController>("season_pass"));
+    EXPECT_FALSE(manager->GetEventController<SeasonPassController>("weekly_daily_reward"));
+}
+
+TEST_F(EventManagerTest, AConfigWithoutTheShopOfferGainsItOnce) {
+    DataFolder::WriteText(EventManager::kConfigFileName,
+                          R"({"dailyRewards":[{"eventId":"weekly_daily_reward","scheduleType":1,"totalDays":1,
+                              "serializedRewards":[{"type":4,"amount":50}]}]})");
+    StartManager();
+    const JsonValue config = ReadJson(EventManager::kConfigFileName);
+    ASSERT_EQ(config["dailyShopOffers"].size(), 1u);
+    EXPECT_EQ(config["dailyShopOffers"][0]["eventId"], "daily_shop_offer");
+    // The file's own events stay as they were; no built-in one is added beside them.
+    ASSERT_EQ(config["dailyRewards"].size(), 1u);
+    EXPECT_EQ(config["dailyRewards"][0]["serializedRewards"][0]["amount"], 50);
+    EXPECT_TRUE(config["seasonPasses"].empty());
+}
+
+TEST_F(EventManagerTest, CorruptFilesAreKeptAsideNotWrittenOver) {
+    DataFolder::WriteText(EventManager::kConfigFileName, "{ not json");
+    DataFolder::WriteText(EventManager::kSaveFileName, R"({"savedEvents": [{"eventId": 5}]})");
+    LogCapture log;
+    StartManager();
+    EXPECT_EQ(DataFolder::ReadText("events_config.json.corrupt"), "{ not json");
+    EXPECT_EQ(DataFolder::ReadText("events_save.json.corrupt"), R"({"savedEvents": [{"eventId": 5}]})");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "[EventManager] ❌ Error loading event database: "));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "[EventManager] Error loading player progress: "));
+    // The game goes on with the built-in events.
+    EXPECT_EQ(ReadJson(EventManager::kConfigFileName)["seasonPasses"].size(), 1u);
+    EXPECT_EQ(ReadJson(EventManager::kSaveFileName)["savedEvents"].size(), 6u);
+}
+
+TEST_F(EventManagerTest, AManagerMadeOnDemandNeverWritesOverTheSavedProgress) {
+    const std::string saved = R"({"savedEvents": [{"eventId": "season_pass", "customData": "{}"}]})";
+    DataFolder::WriteText(EventManager::kSaveFileName, saved);
+    EventManager* lazy = EventManager::Instance();
+    ASSERT_NE(lazy, nullptr);
+    lazy->SavePlayerProgress();
+    scene.SendApplicationPause(true);
+    scene.SendApplicationQuit();
+    EXPECT_EQ(DataFolder::ReadText(EventManager::kSaveFileName), saved);
+}
+
+TEST_F(EventManagerTest, TheLaterOfTwoRecordsWithOneIdWins) {
+    DataFolder::WriteText(EventManager::kSaveFileName,
+                          R"({"savedEvents": [{"eventId": "season_pass", "firstSeenTimeStamp": 1},
+                                              {"eventId": "season_pass", "firstSeenTimeStamp": 2}]})");
+    StartManager();
+    ASSERT_NE(manager->FindProgress("season_pass"), nullptr);
+    EXPECT_EQ(manager->FindProgress("season_pass")->firstSeenTimeStamp, 2);
+}
+
+TEST_F(EventManagerTest, EveryMinuteAndEveryResumeBringTheEventsUpToDateAndSave) {
+    StartManager();
+    Run(61);
+    const int64_t stamp = (*SavedRecord(ReadJson(EventManager::kSaveFileName), "season_pass"))["lastUpdateTimeStamp"];
+    EXPECT_GT(stamp, kStart.ToUnixSeconds());  // the tick at the next whole minute
+
+    scene.SendApplicationPause(true);
+    lumi::Clock::Advance(3 * 24 * 3600.0);
+    LogCapture log;
+    scene.SendApplicationPause(false);
+    EXPECT_TRUE(log.Contains("[EventManager] Game resumed after "));
+    const int64_t resumed =
+        (*SavedRecord(ReadJson(EventManager::kSaveFileName), "season_pass"))["lastUpdateTimeStamp"];
+    EXPECT_GE(resumed, kStart.ToUnixSeconds() + 3 * 24 * 3600);
+}
+
+TEST_F(EventManagerTest, AStateChangeIsAnnouncedOnceByAPassAndForEveryEventAtStart) {
+    int announced = 0;
+    time = AddTimeManager();
+    time->Initialize();
+    manager = scene.CreateObject("EventManager")->AddComponent<EventManager>();
+    manager->OnEventStateChanged.Add(this, [&](const std::string&, EventState) { ++announced; });
+    manager->Initialize();
+    // The first pass sees both events start; the forced update then names each once more.
+    EXPECT_EQ(announced, 4);
+    announced = 0;
+    manager->UpdateAllEvents();
+    EXPECT_EQ(announced, 0);
+}
+
+TEST_F(EventManagerTest, ClaimsOfUnknownEventsGiveNothing) {
+    StartManager();
+    LogCapture log;
+    EXPECT_EQ(manager->ClaimReward("no_such_event"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[EventManager] Event not found: no_such_event"));
+    EXPECT_FALSE(manager->CanClaimReward("no_such_event"));
+    EXPECT_FALSE(manager->IsEventActive("no_such_event"));
+    EXPECT_FALSE(manager->GetEventProgressInfo("no_such_event").has_value());
+}
+
+}  // namespace
