@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/clock/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
 #include "engine/text/Format.h"
-#include "game/board/time/TimeManager.h"
 #include "game/events/core/EventProgress.h"
 #include "game/events/dailyreward/DailyRewardDefinition.h"
 #include "game/orders/rewards/RewardData.h"
@@ -27,45 +25,11 @@ std::string Marks(const std::vector<bool>& flags, const char* claimed, const cha
 
 }  // namespace
 
-std::string DailyRewardController::EventId() const {
-    return definition ? definition->eventId : std::string();
-}
-
-EventState DailyRewardController::State() const {
-    return progress ? progress->state : EventState::NotStarted;
-}
-
-std::shared_ptr<EventDefinition> DailyRewardController::Definition() const {
-    return definition;
-}
-
 int DailyRewardController::TotalDays() const {
     return definition ? definition->totalDays : 0;
 }
 
-LocalDateTime DailyRewardController::Now() const {
-    if (TimeManager* time = timeManager.Get())
-        return time->GetCurrentTime();
-    return currentTime;
-}
-
-void DailyRewardController::Initialize(std::shared_ptr<EventDefinition> eventDefinition,
-                                       std::shared_ptr<EventProgress> eventProgress,
-                                       lumi::Ref<TimeManager> time) {
-    auto typed = std::dynamic_pointer_cast<DailyRewardDefinition>(eventDefinition);
-    if (!typed || !eventProgress) {
-        Log::Error(lumi::Format("[DailyRewardController] Invalid definition type: {0}",
-                                eventDefinition ? eventDefinition->ClassName() : "none"));
-        return;
-    }
-    definition = std::move(typed);
-    progress = std::move(eventProgress);
-    timeManager = time;
-    currentTime = time ? time->GetCurrentTime() : lumi::Clock::LocalNow();
-    ReadRecord();
-}
-
-void DailyRewardController::ReadRecord() {
+void DailyRewardController::OnInitialized() {
     if (progress->customData.empty()) {
         Log::Info("[DailyRewardController] ❌ No saved customData - creating fresh");
         dailyProgress = DailyRewardProgress(TotalDays());
@@ -98,13 +62,7 @@ void DailyRewardController::UpdateEvent(const LocalDateTime& now) {
         return;
     currentTime = now;
     definition->CalculateSchedule(now);
-    if (now < definition->calculatedStartTime) {
-        progress->state = EventState::NotStarted;
-    } else if (now >= definition->calculatedEndTime) {
-        progress->state = EventState::Expired;
-        OnEventExpired();
-    } else {
-        progress->state = EventState::Active;
+    if (SetStateFromWindow(now) == EventState::Active) {
         if (progress->LastUpdateTime().Date() < definition->calculatedStartTime.Date()) {
             Log::Info("[DailyReward] 🔄 NEW WEEK DETECTED - resetting");
             ResetProgress();

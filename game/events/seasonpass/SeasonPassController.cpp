@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/clock/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
 #include "engine/text/Format.h"
-#include "game/board/time/TimeManager.h"
 #include "game/events/core/EventProgress.h"
 #include "game/events/seasonpass/SeasonPassDefinition.h"
 #include "game/orders/rewards/RewardData.h"
@@ -16,36 +14,13 @@ using lumi::Log;
 
 namespace Lumivale::Events {
 
-std::string SeasonPassController::EventId() const {
-    return definition ? definition->eventId : std::string();
-}
-
-EventState SeasonPassController::State() const {
-    return progress ? progress->state : EventState::NotStarted;
-}
-
-std::shared_ptr<EventDefinition> SeasonPassController::Definition() const {
-    return definition;
-}
-
 int SeasonPassController::TotalLevels() const {
     return definition ? definition->totalLevels : 0;
 }
 
 // ---- Start
 
-void SeasonPassController::Initialize(std::shared_ptr<EventDefinition> eventDefinition,
-                                      std::shared_ptr<EventProgress> eventProgress, lumi::Ref<TimeManager> time) {
-    auto typed = std::dynamic_pointer_cast<SeasonPassDefinition>(eventDefinition);
-    if (!typed || !eventProgress) {
-        Log::Error(lumi::Format("[SeasonPassController] Invalid definition type: {0}",
-                                eventDefinition ? eventDefinition->ClassName() : "none"));
-        return;
-    }
-    definition = std::move(typed);
-    progress = std::move(eventProgress);
-    timeManager = time;
-    currentTime = time ? time->GetCurrentTime() : lumi::Clock::LocalNow();
+void SeasonPassController::OnInitialized() {
     ReadRecord();
     Log::Info(lumi::Format("[SeasonPass] Loaded: level {0}, stars {1}/{2}, premium {3}", seasonProgress.currentLevel + 1,
                            seasonProgress.currentStars, definition->starsPerLevel,
@@ -101,13 +76,7 @@ void SeasonPassController::UpdateEvent(const LocalDateTime& now) {
         Log::Info("[SeasonPass] New season detected! Resetting.");
         ResetProgress();
     }
-    if (now < definition->calculatedStartTime) {
-        progress->state = EventState::NotStarted;
-    } else if (now >= definition->calculatedEndTime) {
-        progress->state = EventState::Expired;
-        OnEventExpired();
-    } else {
-        progress->state = EventState::Active;
+    if (SetStateFromWindow(now) == EventState::Active) {
         if (seasonProgress.seasonStartTimeStamp != seasonStart) {
             seasonProgress.seasonStartTimeStamp = seasonStart;
             SaveCustomData();
@@ -258,8 +227,7 @@ SeasonPassProgressInfo SeasonPassController::BuildProgressInfo() const {
     info.claimedFreeRewards = &seasonProgress.claimedFreeRewards;
     info.claimedPremiumRewards = &seasonProgress.claimedPremiumRewards;
     info.rewards = &definition->rewards;
-    const LocalDateTime now = timeManager ? timeManager->GetCurrentTime() : currentTime;
-    info.timeUntilEnd = definition->calculatedEndTime - now;
+    info.timeUntilEnd = definition->calculatedEndTime - Now();
     info.progressPercentage = info.totalLevels > 0
                                   ? static_cast<float>(info.currentLevel) / static_cast<float>(info.totalLevels)
                                   : 0.0f;

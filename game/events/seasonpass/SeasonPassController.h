@@ -5,28 +5,19 @@
 #include <vector>
 
 #include "engine/clock/LocalDateTime.h"
-#include "engine/core/Ref.h"
-#include "game/events/core/IEventController.h"
+#include "game/events/core/EventControllerOf.h"
+#include "game/events/seasonpass/SeasonPassDefinition.h"
 #include "game/events/seasonpass/SeasonPassProgress.h"
 
 namespace Lumivale::Events {
-
-class SeasonPassDefinition;
 
 // The season pass's rules. While the season is Active, completed orders add stars (AddStars);
 // every starsPerLevel stars raise the level, up to the last. A level reached opens its free
 // reward, and with the premium pass its premium reward, each claimed once. The record is reset
 // whenever an update finds it from before the season's start or from another season. Claims
 // return the row's reward without crediting it: the caller credits it.
-class SeasonPassController : public IEventController {
+class SeasonPassController : public EventControllerOf<SeasonPassDefinition> {
 public:
-    std::string EventId() const override;
-    EventState State() const override;
-    std::shared_ptr<EventDefinition> Definition() const override;
-    std::shared_ptr<EventProgress> Progress() const override { return progress; }
-
-    void Initialize(std::shared_ptr<EventDefinition> definition, std::shared_ptr<EventProgress> progress,
-                    lumi::Ref<TimeManager> timeManager) override;
     void UpdateEvent(const lumi::LocalDateTime& now) override;
     // Some reached level has a free reward, or with the pass a premium reward, to claim.
     bool CanClaim() override;
@@ -56,6 +47,10 @@ public:
     const SeasonPassProgress& Record() const { return seasonProgress; }
     const SeasonPassDefinition* SeasonDefinition() const { return definition.get(); }
 
+protected:
+    const char* ControllerName() const override { return "SeasonPassController"; }
+    void OnInitialized() override;
+
 private:
     void ReadRecord();
     // The claim arrays hold one entry a level whatever the record was saved with.
@@ -64,11 +59,7 @@ private:
     std::shared_ptr<RewardData> Claim(int level, bool premium);
     int TotalLevels() const;
 
-    lumi::LocalDateTime currentTime;
-    std::shared_ptr<SeasonPassDefinition> definition;
-    std::shared_ptr<EventProgress> progress;
     SeasonPassProgress seasonProgress;
-    lumi::Ref<TimeManager> timeManager;
 };
 
 }  // namespace Lumivale::Events
