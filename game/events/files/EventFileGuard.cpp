@@ -9,24 +9,6 @@ using lumi::DataFolder;
 using lumi::Log;
 
 namespace Lumivale::Events {
-namespace {
-
-// The first free name of "<file>.corrupt", "<file>.corrupt.1", ...
-std::string AsideName(const std::string& fileName) {
-    const std::string base = fileName + ".corrupt";
-    std::string name = base;
-    for (int n = 1; DataFolder::Exists(name); ++n)
-        name = base + "." + std::to_string(n);
-    return name;
-}
-
-void SetAside(const std::string& fileName) {
-    const std::string aside = AsideName(fileName);
-    if (DataFolder::Move(fileName, aside))
-        Log::Warning("[EventManager] " + fileName + " was kept aside as " + aside);
-}
-
-}  // namespace
 
 EventFileRead ReadEventFile(const std::string& fileName, const std::string& errorPrefix,
                             const std::function<bool(const std::string& text, std::string& error)>& parse) {
@@ -37,7 +19,8 @@ EventFileRead ReadEventFile(const std::string& fileName, const std::string& erro
     if (text && parse(*text, error))
         return EventFileRead::Loaded;
     Log::Error(errorPrefix + error);
-    SetAside(fileName);
+    if (const std::optional<std::string> aside = DataFolder::SetAside(fileName, fileName + ".corrupt"))
+        Log::Warning("[EventManager] " + fileName + " was kept aside as " + *aside);
     return EventFileRead::SetAside;
 }
 

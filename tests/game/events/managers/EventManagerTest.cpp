@@ -37,6 +37,15 @@ protected:
         EXPECT_TRUE(text && lumi::Json::Parse(*text, json, error)) << file << ": " << error;
         return json;
     }
+    // The one file of the data folder whose name starts so.
+    static std::string KeptAside(const std::string& prefix) {
+        std::string found;
+        for (const std::string& name : DataFolder::List())
+            if (name.rfind(prefix, 0) == 0)
+                found = name;
+        EXPECT_FALSE(found.empty()) << prefix;
+        return found;
+    }
     static const JsonValue* SavedRecord(const JsonValue& save, const std::string& id) {
         for (const JsonValue& record : save["savedEvents"])
             if (record["eventId"] == id)
@@ -88,8 +97,8 @@ TEST_F(EventManagerTest, CorruptFilesAreKeptAsideNotWrittenOver) {
     DataFolder::WriteText(EventManager::kSaveFileName, R"({"savedEvents": [{"eventId": 5}]})");
     LogCapture log;
     StartManager();
-    EXPECT_EQ(DataFolder::ReadText("events_config.json.corrupt"), "{ not json");
-    EXPECT_EQ(DataFolder::ReadText("events_save.json.corrupt"), R"({"savedEvents": [{"eventId": 5}]})");
+    EXPECT_EQ(DataFolder::ReadText(KeptAside("events_config.json.corrupt_")), "{ not json");
+    EXPECT_EQ(DataFolder::ReadText(KeptAside("events_save.json.corrupt_")), R"({"savedEvents": [{"eventId": 5}]})");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "[EventManager] ❌ Error loading event database: "));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "[EventManager] Error loading player progress: "));
     // The game goes on with the built-in events.
