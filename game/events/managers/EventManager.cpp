@@ -140,7 +140,8 @@ void EventManager::CreateEventControllers() {
         PrepareProgress(*definition, now);
         std::shared_ptr<IEventController> controller = EventControllers::Create(*definition);
         if (!controller) {
-            Log::Error(std::string("[EventManager] Unknown event type: ") + definition->ClassName());
+            // The event is kept and saved; it runs once its kind's controller is registered.
+            Log::Warning(std::string("[EventManager] Unknown event type: ") + definition->ClassName());
             continue;
         }
         controller->Initialize(definition, FindProgress(definition->eventId), timeManager);
