@@ -6,9 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/text/Format.h"
-#include "engine/tween/RectTweens.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextBase.h"
@@ -179,16 +177,7 @@ void LimitedGeneratorItemController::Disappear() {
         return;
     isDisappearing = true;
     Log::Info("Limited generator has been used up - disappearing");
-    auto shrink = Tweens::Scale(Rect(), 0.f, 0.3f).SetEase(lumi::Ease::InBack);
-    lumi::Ref<LimitedGeneratorItemController> self(this);
-    auto leave = [self] {
-        if (BoardManager* board = self ? self->Board() : nullptr)
-            board->RemoveItem(self->GetBoardPosition());
-    };
-    if (lumi::CanvasGroup* group = ItemCanvas())
-        Tweens::Fade(*group, 0, 0.3f).OnComplete(leave);
-    else
-        shrink.OnComplete(leave);
+    ShrinkAwayAndLeave();
 }
 
 void LimitedGeneratorItemController::PlayEmptyFeedback() {

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "game/board/audio/AudioManager.h"
+#include "game/board/grid/BoardManager.h"
 #include "game/board/grid/BoardView.h"
 #include "game/board/views/ItemControllerBase.h"
 
@@ -93,6 +94,19 @@ void ItemControllerBase::PlayMergeOutAnimation(Callback onComplete) {
         Tweens::Fade(*_canvasGroup, 0, mergeAnimationDuration).OnComplete([onComplete] { Run(onComplete); });
     else
         shrink.OnComplete([onComplete] { Run(onComplete); });
+}
+
+void ItemControllerBase::ShrinkAwayAndLeave() {
+    auto shrink = Tweens::Scale(Rect(), 0.f, 0.3f).SetEase(lumi::Ease::InBack);
+    lumi::Ref<ItemControllerBase> self(this);
+    auto leave = [self] {
+        if (BoardManager* board = self ? self->Board() : nullptr)
+            board->RemoveItem(self->GetBoardPosition());
+    };
+    if (_canvasGroup)
+        Tweens::Fade(*_canvasGroup, 0, 0.3f).OnComplete(leave);
+    else
+        shrink.OnComplete(leave);
 }
 
 void ItemControllerBase::PlayMergeInAnimation(Callback onComplete) {

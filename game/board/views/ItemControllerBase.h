@@ -93,6 +93,8 @@ public:
     virtual void PlaySpawnAnimation(lumi::Vec2 from, Callback onComplete, bool isFromGenerator);
     virtual void PlayMergeOutAnimation(Callback onComplete);
     virtual void PlayMergeInAnimation(Callback onComplete);
+    // Shrinks and fades away, then asks the board to remove the item (a used-up generator or chest).
+    void ShrinkAwayAndLeave();
     virtual void PlayMoveToPositionAnimation(lumi::Vec2 target, Callback onComplete);
     virtual void PlayMergeToTargetAnimation(lumi::Vec2 target, Callback onComplete);
     virtual void ReturnToOriginalPosition();

@@ -9,13 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/text/Format.h"
-#include "engine/tween/RectTweens.h"
-#include "engine/tween/Tween.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextBase.h"
-#include "engine/ui/UiTweens.h"
 #include "game/board/grid/BoardManager.h"
 #include "game/board/grid/BoardSlot.h"
 #include "game/board/grid/BoardView.h"
@@ -26,7 +22,6 @@
 #include "game/effects/special/TreasureChestStateEffectConfig.h"
 
 using lumi::Log;
-namespace Tweens = lumi::Tweens;
 
 namespace {
 
@@ -219,14 +214,5 @@ void TreasureChestItemController::Disappear() {
         return;
     isDisappearing = true;
     Log::Info("Treasure chest has been used up - disappearing");
-    auto shrink = Tweens::Scale(Rect(), 0.f, 0.3f).SetEase(lumi::Ease::InBack);
-    lumi::Ref<TreasureChestItemController> self(this);
-    auto leave = [self] {
-        if (BoardManager* board = self ? self->Board() : nullptr)
-            board->RemoveItemImmediate(self->GetBoardPosition());
-    };
-    if (lumi::CanvasGroup* group = ItemCanvas())
-        Tweens::Fade(*group, 0, 0.3f).OnComplete(leave);
-    else
-        shrink.OnComplete(leave);
+    ShrinkAwayAndLeave();
 }

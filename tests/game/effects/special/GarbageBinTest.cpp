@@ -18,6 +18,7 @@
 #include "game/effects/special/TransmuterItemData.h"
 #include "game/storage/save/GameSaveSystem.h"
 #include "tests/game/support/GameRun.h"
+#include "tests/game/support/SavedRunsTest.h"
 #include "tests/game/support/SpecialItemFixture.h"
 
 namespace {
@@ -186,12 +187,7 @@ void PrintTo(const BinAway& c, std::ostream* os) {
     *os << c.name;
 }
 
-class GarbageBinSaveTest : public ::testing::TestWithParam<BinAway> {
-protected:
-    GarbageBinSaveTest() { lumi::Clock::SetFixedUtc(save_test::kStartUtc); }
-    ~GarbageBinSaveTest() override { lumi::Clock::UseSystem(); }
-    lumi::test::TempDataFolder data;
-};
+using GarbageBinSaveTest = save_test::SavedRunsTest<::testing::TestWithParam<BinAway>>;
 
 TEST_P(GarbageBinSaveTest, TheHeldItemSurvivesARestartForTheRestOfItsTime) {
     const GridPos cell{3, 3};

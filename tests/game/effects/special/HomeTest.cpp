@@ -12,6 +12,7 @@
 #include "game/effects/special/HomeItemData.h"
 #include "game/storage/save/GameSaveSystem.h"
 #include "tests/game/support/GameRun.h"
+#include "tests/game/support/SavedRunsTest.h"
 #include "tests/game/support/SpecialItemFixture.h"
 
 namespace {
@@ -123,9 +124,9 @@ TEST_F(HomeTest, NoTimerOutlivesTheHome) {
 
 // The game's home (600 s a freeze) last given something 1250 s before the save, loaded again
 // 100 s later: two whole intervals missed, two items freeze, and the clock starts afresh.
-TEST(HomeSaveTest, IntervalsMissedBeforeTheLoadFreezeItemsOnce) {
-    lumi::Clock::SetFixedUtc(save_test::kStartUtc);
-    lumi::test::TempDataFolder data;
+using HomeSaveTest = save_test::SavedRunsTest<>;
+
+TEST_F(HomeSaveTest, IntervalsMissedBeforeTheLoadFreezeItemsOnce) {
     {
         save_test::GameRun run;
         run.Start(false);
@@ -149,7 +150,6 @@ TEST(HomeSaveTest, IntervalsMissedBeforeTheLoadFreezeItemsOnce) {
         frozen += next.ItemAt({x, 0})->HasEffect<FrozenEffect>() ? 1 : 0;
     EXPECT_EQ(frozen, 2);
     EXPECT_NEAR(home->Effect()->GetTimeUntilNeglect(), 600, 1);
-    lumi::Clock::UseSystem();
 }
 
 }  // namespace

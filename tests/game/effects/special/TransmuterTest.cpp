@@ -19,6 +19,7 @@
 #include "game/storage/save/EffectStateRecords.h"
 #include "game/storage/save/GameSaveSystem.h"
 #include "tests/game/support/GameRun.h"
+#include "tests/game/support/SavedRunsTest.h"
 #include "tests/game/support/SpecialItemFixture.h"
 
 namespace {
@@ -186,12 +187,7 @@ void PrintTo(const TransmuterAway& c, std::ostream* os) {
     *os << c.name;
 }
 
-class TransmuterSaveTest : public ::testing::TestWithParam<TransmuterAway> {
-protected:
-    TransmuterSaveTest() { lumi::Clock::SetFixedUtc(save_test::kStartUtc); }
-    ~TransmuterSaveTest() override { lumi::Clock::UseSystem(); }
-    lumi::test::TempDataFolder data;
-};
+using TransmuterSaveTest = save_test::SavedRunsTest<::testing::TestWithParam<TransmuterAway>>;
 
 TEST_P(TransmuterSaveTest, TheWorkGoesOnFromItsStartAfterTimeAway) {
     const GridPos cell{3, 3};
@@ -228,9 +224,9 @@ INSTANTIATE_TEST_SUITE_P(Away, TransmuterSaveTest,
                          ::testing::Values(TransmuterAway{"Briefly", 5, 15.f}, TransmuterAway{"PastTheEnd", 25, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TransmuterInventoryTest, TheWorkAgesInTheInventoryAndComesBackOnTheTransmutersOwnEffect) {
-    lumi::Clock::SetFixedUtc(save_test::kStartUtc);
-    lumi::test::TempDataFolder data;
+using TransmuterInventoryTest = save_test::SavedRunsTest<>;
+
+TEST_F(TransmuterInventoryTest, TheWorkAgesInTheInventoryAndComesBackOnTheTransmutersOwnEffect) {
     save_test::GameRun run;
     run.Start(false);
     auto* transmuter = dynamic_cast<TransmuterItemController*>(run.Spawn("transmuter", {0, 0}));
@@ -246,7 +242,6 @@ TEST(TransmuterInventoryTest, TheWorkAgesInTheInventoryAndComesBackOnTheTransmut
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->GetAllEffects().size(), 1u);
     EXPECT_NEAR(back->CooldownEffect()->RemainingCooldown(), 18, 1);
-    lumi::Clock::UseSystem();
 }
 
 }  // namespace

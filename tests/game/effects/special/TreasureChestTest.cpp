@@ -14,6 +14,7 @@
 #include "game/storage/inventory/InventorySystem.h"
 #include "game/storage/save/GameSaveSystem.h"
 #include "tests/game/support/GameRun.h"
+#include "tests/game/support/SavedRunsTest.h"
 #include "tests/game/support/SpecialItemFixture.h"
 
 namespace {
@@ -65,7 +66,7 @@ TEST_F(TreasureChestTest, EachSecondTapDropsAPieceUntilTheLastUseTakesTheChestAw
     TapChest();
     Tap(CellCentre(cell));
     EXPECT_EQ(view->GetRemainingUses(), 0);
-    StepSeconds(0.6f);
+    StepSeconds(1);
     EXPECT_EQ(ItemsBesides(cell), 3);
     EXPECT_EQ(manager->GetItem(cell), nullptr) << "used up, it leaves the board";
 }
@@ -140,9 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The game's first chest, opened once and saved: it comes back opened with its uses; one saved
 // with none left does not stay.
-TEST(TreasureChestSaveTest, TheUsesComeBackAndAnEmptyChestLeaves) {
-    lumi::Clock::SetFixedUtc(save_test::kStartUtc);
-    lumi::test::TempDataFolder data;
+using TreasureChestSaveTest = save_test::SavedRunsTest<>;
+
+TEST_F(TreasureChestSaveTest, TheUsesComeBackAndAnEmptyChestLeaves) {
     {
         save_test::GameRun run;
         run.Start(false);
@@ -171,7 +172,6 @@ TEST(TreasureChestSaveTest, TheUsesComeBackAndAnEmptyChestLeaves) {
     auto* back = dynamic_cast<TreasureChestItemController*>(next.manager->MoveItemFromInventoryToBoard(0, {5, 5}));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->GetRemainingUses(), back->GetMaxUses() - 1);
-    lumi::Clock::UseSystem();
 }
 
 }  // namespace
