@@ -16,6 +16,7 @@
 #include "game/effects/particles/ParticlesFeature.h"
 #include "game/effects/special/SpecialItemsFeature.h"
 #include "game/events/managers/EventsFeature.h"
+#include "game/events/wordgame/WordGameFeature.h"
 #include "game/orders/OrdersFeature.h"
 #include "game/orders/customers/CustomersFeature.h"
 #include "game/orders/dialogue/DialogueFeature.h"
@@ -46,6 +47,7 @@ void Features::EnsureRegistered() {
     SaveFeature::Register();
     DecorationFeature::Register();
     EventsFeature::Register();
+    WordGameFeature::Register();
     UITargetsFeature::Register();
     TooltipsFeature::Register();
     RewardsFeature::Register();

@@ -45,6 +45,7 @@ constexpr float kBottomMargin = 4;
 constexpr Color kButtonColor{1, 0.8f, 0.35f, 1};
 constexpr Vec2 kShortcutsAt{26, -84};  // from the top left
 constexpr float kShortcutSide = 42;
+constexpr float kShortcutStep = 50;
 
 // A round-cornered square with the house emoji in the bottom left corner; it opens the home.
 lumi::Button* AddHomeButton(Object& parent) {
@@ -93,6 +94,8 @@ Object* BuildMainWindow(Object& parent) {
     window->homeButtonCanvasGroup = window->homeButton->GetObject().GetComponent<lumi::CanvasGroup>();
     // Small shortcuts in the status bar's free corner, under the gem and coin counters.
     AddWindowButton(*root, "ShopButton", "🛒", {0, 1}, kShortcutsAt, kShortcutSide, ScreenIds::ShopWindow);
+    AddWindowButton(*root, "WordGameButton", "🔤", {0, 1}, kShortcutsAt + Vec2{kShortcutStep, 0}, kShortcutSide,
+                    ScreenIds::WordGuessingWindow);
 
     // Help for the board: idle hints on it, the next-item suggestion below it.
     root->AddComponent<HintManager>();
