@@ -15,6 +15,8 @@
 #include "game/effects/generator/GeneratorEffectsFeature.h"
 #include "game/effects/particles/ParticlesFeature.h"
 #include "game/effects/special/SpecialItemsFeature.h"
+#include "game/events/adreward/DailyAdRewardFeature.h"
+#include "game/events/gifts/RelationshipGiftFeature.h"
 #include "game/events/managers/EventsFeature.h"
 #include "game/events/wordgame/WordGameFeature.h"
 #include "game/orders/OrdersFeature.h"
@@ -48,6 +50,8 @@ void Features::EnsureRegistered() {
     DecorationFeature::Register();
     EventsFeature::Register();
     WordGameFeature::Register();
+    DailyAdRewardFeature::Register();
+    RelationshipGiftFeature::Register();
     UITargetsFeature::Register();
     TooltipsFeature::Register();
     RewardsFeature::Register();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
+#include "game/events/core/KindRecord.h"
 #include "engine/text/Format.h"
 #include "engine/text/Unicode.h"
 #include "game/events/managers/EventManager.h"
@@ -43,20 +44,11 @@ void WordGuessingController::OnInitialized() {
 }
 
 bool WordGuessingController::ReadRecord() {
-    lumi::JsonValue value;
-    std::string error;
-    WordGuessingProgress loaded;
-    if (!lumi::Json::Parse(progress->customData, value, error) ||
-        (!value.is_null() && !lumi::Json::FromValue(value, loaded, error))) {
-        Log::Error("[WordGuessingController] Error loading: " + error);
-        return false;
-    }
-    if (value.is_null()) {
+    const KindRecord::Outcome outcome =
+        KindRecord::Read(progress->customData, guessingProgress, "[WordGuessingController] Error loading: ");
+    if (outcome == KindRecord::Outcome::Null)
         Log::Warning("[WordGuessingController] Failed to deserialize, creating new");
-        return false;
-    }
-    guessingProgress = std::move(loaded);
-    return true;
+    return outcome == KindRecord::Outcome::Read;
 }
 
 void WordGuessingController::CreateNewProgress() {

@@ -96,6 +96,10 @@ Object* BuildMainWindow(Object& parent) {
     AddWindowButton(*root, "ShopButton", "🛒", {0, 1}, kShortcutsAt, kShortcutSide, ScreenIds::ShopWindow);
     AddWindowButton(*root, "WordGameButton", "🔤", {0, 1}, kShortcutsAt + Vec2{kShortcutStep, 0}, kShortcutSide,
                     ScreenIds::WordGuessingWindow);
+    AddWindowButton(*root, "DailyAdButton", "🎬", {0, 1}, kShortcutsAt + Vec2{2 * kShortcutStep, 0}, kShortcutSide,
+                    ScreenIds::DailyAdRewardWindow);
+    AddWindowButton(*root, "GiftButton", "💝", {0, 1}, kShortcutsAt + Vec2{3 * kShortcutStep, 0}, kShortcutSide,
+                    ScreenIds::RelationshipGiftWindow);
 
     // Help for the board: idle hints on it, the next-item suggestion below it.
     root->AddComponent<HintManager>();

@@ -4,7 +4,7 @@
 #include "game/orders/rewards/RewardConfigs.h"
 
 std::string ShopPackage::PriceText() const {
-    return priceType == PriceType::RealMoney ? realMoneyPriceString : std::to_string(price);
+    return priceType == PriceType::RealMoney ? realMoneyPriceString : std::to_string(price) + " الماس";
 }
 
 void ShopPackage::Read(AssetReader& reader) {

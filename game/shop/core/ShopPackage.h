@@ -30,7 +30,8 @@ public:
     int purchaseLimit = -1;
 
     bool HasLimit() const { return purchaseLimit > 0; }
-    // The price as the card shows it: the store's text for real money, else the gem price.
+    // The price as the card shows it: the store's text for real money as it is given, else the
+    // gem price ("20 الماس").
     std::string PriceText() const;
 
     void Read(AssetReader& reader) override;

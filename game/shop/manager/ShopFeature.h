@@ -1,6 +1,7 @@
 #pragma once
 
-// The shop: the package assets, the shop manager's scene object and the shop window.
+// The shop: the package assets and the daily offer pool, the shop manager's scene object, the
+// daily offer's event controller and the shop window.
 struct ShopFeature {
     static void Register();
 };

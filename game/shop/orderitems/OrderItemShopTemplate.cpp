@@ -59,6 +59,8 @@ OrderItemShopWidget* BuildSlot(Object& row, int index) {
 }  // namespace
 
 OrderItemShopPanel* OrderItemShopTemplate::Build(Object& row) {
+    // Inactive while it is put together: the panel shows today's picks when it becomes active.
+    row.SetActive(false);
     auto* panel = row.AddComponent<OrderItemShopPanel>();
     for (int i = 0; i < kSlots; ++i)
         panel->slots.emplace_back(BuildSlot(row, i));
@@ -72,5 +74,6 @@ OrderItemShopPanel* OrderItemShopTemplate::Build(Object& row) {
     AddGem(*panel->refreshButton);
     Object* again = AddChild(panel->refreshButton->GetObject(), "Icon", {0, 0.5f}, {14, 0}, {30, 30});
     AddImage(*again, "emoji:🔄", Color::White())->SetPreserveAspect(true);
+    row.SetActive(true);
     return panel;
 }

@@ -10,6 +10,7 @@
 #include "game/board/audio/AudioManager.h"
 #include "game/screens/ui/UITargetRegistry.h"
 #include "game/shop/core/ShopPackage.h"
+#include "game/shop/dailyoffer/DailyOfferPanel.h"
 #include "game/shop/manager/ShopManager.h"
 #include "game/shop/orderitems/OrderItemShopPanel.h"
 #include "game/shop/window/ShopWidget.h"
@@ -77,6 +78,8 @@ void ShopWindowController::OnShopInitComplete(bool success) {
 void ShopWindowController::LoadProducts() {
     ShopManager* shop = ShopManager::Instance();
     PopulateShop(shop ? shop->GetAvailableProducts() : std::vector<const ShopPackage*>{});
+    if (dailyOfferPanel)
+        dailyOfferPanel->Refresh();
     if (orderItemShopPanel)
         orderItemShopPanel->Refresh();
     HideLoading();

@@ -12,6 +12,7 @@ class Button;
 class Object;
 class RtlText;
 }  // namespace lumi
+class DailyOfferPanel;
 class OrderItemShopPanel;
 class ShopPackage;
 
@@ -32,6 +33,7 @@ public:
     lumi::Ref<lumi::Button> refreshShop;
     lumi::Ref<lumi::Object> loadingPanel;
     lumi::Ref<lumi::RtlText> loadingText;
+    lumi::Ref<DailyOfferPanel> dailyOfferPanel;
     lumi::Ref<OrderItemShopPanel> orderItemShopPanel;
     float retryCooldown = 5;
 

@@ -12,6 +12,8 @@
 #include "game/scene/UiBuilders.h"
 #include "game/scene/UiButtons.h"
 #include "game/screens/windows/ScreenIds.h"
+#include "game/shop/dailyoffer/DailyOfferPanel.h"
+#include "game/shop/dailyoffer/DailyOfferTemplate.h"
 #include "game/shop/orderitems/OrderItemShopPanel.h"
 #include "game/shop/orderitems/OrderItemShopTemplate.h"
 #include "game/shop/window/ShopCardTemplates.h"
@@ -25,7 +27,8 @@ namespace {
 
 constexpr Vec2 kTop{0.5f, 1};
 constexpr float kHeaderHeight = 112;
-constexpr float kContentHeight = 1560;
+constexpr float kContentHeight = 1880;
+constexpr float kDailyOfferHeight = 260;
 constexpr float kCaptionHeight = 46;
 constexpr float kBundleRowHeight = 318;
 constexpr Vec2 kSingleCell{214, 250};
@@ -69,6 +72,11 @@ void BuildContent(Object& root, ShopWindowController& window) {
     scroll->SetContent(&content->Rect());
 
     float top = kGap;
+    AddCaption(*content, "DailyOfferCaption", top, "پیشنهاد امروز");
+    top += kCaptionHeight;
+    window.dailyOfferPanel = DailyOfferTemplate::Build(*AddRow(*content, "DailyOffer", top, kDailyOfferHeight));
+    top += kDailyOfferHeight + kGap;
+
     AddCaption(*content, "BundlesCaption", top, "بسته‌های ویژه");
     top += kCaptionHeight;
     Object* bundles = AddRow(*content, "Bundles", top, kBundleRowHeight);

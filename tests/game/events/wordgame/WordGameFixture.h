@@ -4,23 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "game/events/managers/EventManager.h"
 #include "game/events/wordgame/WordGuessingController.h"
-#include "tests/game/support/ServiceTest.h"
+#include "tests/game/events/EventRun.h"
 
 namespace word_test {
 
-// The game's event manager started on a fixed clock, with the word game controller of the
-// built-in event; Play sets today's word.
-class WordGameFixture : public ServiceTest {
+// The word game controller of the built-in event; Play sets today's word.
+class WordGameFixture : public EventRun {
 protected:
-    WordGameFixture() {
-        time = AddTimeManager();
-        time->Initialize();
-        events = scene.CreateObject("EventManager")->AddComponent<Lumivale::Events::EventManager>();
-        events->Initialize();
-        game = events->GetEventController<Lumivale::Events::WordGuessingController>("daily_word_game");
-    }
+    WordGameFixture() { game = Controller<Lumivale::Events::WordGuessingController>("daily_word_game"); }
 
     // Today's word becomes `word` (a list of that one word), with a fresh day of tries.
     void Play(const std::string& word) {
@@ -29,8 +21,6 @@ protected:
         game->InitializeDailyWord();
     }
 
-    TimeManager* time = nullptr;
-    Lumivale::Events::EventManager* events = nullptr;
     std::shared_ptr<Lumivale::Events::WordGuessingController> game;
 };
 

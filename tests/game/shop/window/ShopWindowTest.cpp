@@ -77,7 +77,7 @@ TEST_F(ShopWindowTest, BundlesAndSinglesGetCardsWithTheirPricesAsGiven) {
     EXPECT_EQ(bundles[0]->PackageId(), "bundle");
     EXPECT_EQ(bundles[0]->packagePrice->GetText(), "۱۹٬۰۰۰ تومان");
     EXPECT_EQ(ShownSlots(*bundles[0]), 2);
-    EXPECT_EQ(singles[0]->packagePrice->GetText(), "250");
+    EXPECT_EQ(singles[0]->packagePrice->GetText(), "250 الماس");
     EXPECT_EQ(ShownSlots(*singles[0]), 0);
     // The single card has one slot: a third reward has nowhere to go.
     EXPECT_EQ(ShownSlots(*singles[1]), 1);
