@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RtlText.h"
-#include "game/board/audio/AudioManager.h"
+#include "game/board/audio/PlaySfx.h"
 #include "game/board/time/TimeManager.h"
 #include "game/events/adreward/DailyAdRewardController.h"
 #include "game/events/core/ClockText.h"
@@ -29,11 +29,6 @@ namespace {
 
 constexpr const char* kEventId = "daily_ad_reward";
 constexpr const char* kReady = "آماده تماشا!";
-
-void PlaySound(AudioID id) {
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlaySFX(id);
-}
 
 }  // namespace
 
@@ -133,7 +128,7 @@ void DailyAdRewardWindowController::UpdateTimerDisplay() {
 }
 
 void DailyAdRewardWindowController::OnWatchAdClicked() {
-    PlaySound(AudioID::ButtonClick);
+    PlaySfx(AudioID::ButtonClick);
     if (!currentProgressInfo || !currentProgressInfo->canClaim) {
         ShowTooltip("هدیه تبلیغ رو امروز دریافت کردی. فردا دوباره سر بزن.",
                     watchAdButton ? &watchAdButton->GetObject() : nullptr, "");
@@ -198,7 +193,7 @@ void DailyAdRewardWindowController::OnAdFailed() {
 void DailyAdRewardWindowController::ShowClaimEffect() {
     if (!claimEffect)
         return;
-    PlaySound(AudioID::Celebrate);
+    PlaySfx(AudioID::Celebrate);
     claimEffect->Play();
 }
 
@@ -213,6 +208,6 @@ void DailyAdRewardWindowController::ShowTooltip(const std::string& message, lumi
 }
 
 void DailyAdRewardWindowController::OnCloseClicked() {
-    PlaySound(AudioID::ButtonClick);
+    PlaySfx(AudioID::ButtonClick);
     RequestClose();
 }

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RtlText.h"
 #include "engine/ui/Slider.h"
-#include "game/board/audio/AudioManager.h"
+#include "game/board/audio/PlaySfx.h"
 #include "game/board/items/ItemData.h"
 #include "game/events/core/ClockText.h"
 #include "game/events/gifts/RelationshipGiftController.h"
@@ -24,11 +24,6 @@ using Lumivale::Events::RelationshipGiftController;
 namespace {
 
 constexpr const char* kEventId = "relationship_gift";
-
-void PlaySound(AudioID id) {
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlaySFX(id);
-}
 
 }  // namespace
 
@@ -127,7 +122,7 @@ void RelationshipGiftWindowController::UpdateTimerDisplay() {
 }
 
 void RelationshipGiftWindowController::OnClaimClicked() {
-    PlaySound(AudioID::ButtonClick);
+    PlaySfx(AudioID::ButtonClick);
     if (!canClaim || !relationshipGiftController) {
         Log::Warning("[RelationshipGiftWindow] No gifts available to claim");
         return;
@@ -153,12 +148,12 @@ void RelationshipGiftWindowController::OnClaimClicked() {
             self->RefreshUI();
     });
     if (claimEffect) {
-        PlaySound(AudioID::Celebrate);
+        PlaySfx(AudioID::Celebrate);
         claimEffect->Play();
     }
 }
 
 void RelationshipGiftWindowController::OnCloseClicked() {
-    PlaySound(AudioID::ButtonClick);
+    PlaySfx(AudioID::ButtonClick);
     RequestClose();
 }

@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RtlText.h"
 #include "engine/ui/Slider.h"
-#include "game/board/audio/AudioManager.h"
+#include "game/board/audio/PlaySfx.h"
 #include "game/events/managers/EventManager.h"
 #include "game/events/wordgame/WordGameMessages.h"
 #include "game/events/wordgame/WordGuessingController.h"
@@ -26,11 +26,6 @@ using lumi::Log;
 
 namespace Lumivale::Events::UI {
 namespace {
-
-void PlaySound(AudioID id) {
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlaySFX(id);
-}
 
 bool SameColor(lumi::Color a, lumi::Color b) {
     const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
@@ -250,7 +245,7 @@ void WordGuessingWindowController::UpdateUI() {
 }
 
 void WordGuessingWindowController::OnKeyClicked(const std::string& letter) {
-    PlaySound(AudioID::KeyClick);
+    PlaySfx(AudioID::KeyClick);
     if (!controller || DayOver())
         return;
     if (TypedLength() < wordLength && currentRow < maxAttempts) {
@@ -261,7 +256,7 @@ void WordGuessingWindowController::OnKeyClicked(const std::string& letter) {
 }
 
 void WordGuessingWindowController::OnDeleteClicked() {
-    PlaySound(AudioID::ButtonClick);
+    PlaySfx(AudioID::ButtonClick);
     if (currentGuess.empty() || currentRow >= maxAttempts)
         return;
     std::u32string letters = lumi::unicode::Decode(currentGuess);
@@ -287,7 +282,7 @@ void WordGuessingWindowController::UpdateCurrentRow() {
 }
 
 void WordGuessingWindowController::OnSubmitClicked() {
-    PlaySound(AudioID::ButtonClick);
+    PlaySfx(AudioID::ButtonClick);
     if (!controller)
         return;
     if (currentRow >= maxAttempts) {

@@ -10,7 +10,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RtlText.h"
-#include "game/board/audio/AudioManager.h"
+#include "game/board/audio/PlaySfx.h"
 #include "game/board/time/TimeManager.h"
 #include "game/events/managers/EventManager.h"
 #include "game/shop/core/ShopDates.h"
@@ -131,8 +131,7 @@ void DailyOfferPanel::TickTimer() {
 }
 
 void DailyOfferPanel::OnClaimClicked() {
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlaySFX(AudioID::ButtonClick);
+    PlaySfx(AudioID::ButtonClick);
     if (EventManager* events = EventManager::Instance())
         events->ClaimReward(EVENT_ID);
     if (claimParticle)

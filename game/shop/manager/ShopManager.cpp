@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/signal/Signal.h"
 #include "engine/text/Format.h"
-#include "game/board/audio/AudioManager.h"
+#include "game/board/audio/PlaySfx.h"
 #include "game/board/progress/PlayerProgress.h"
 #include "game/orders/rewards/RewardManager.h"
 #include "game/screens/tooltips/TooltipManagerSignals.h"
@@ -94,8 +94,7 @@ const ShopPackage* ShopManager::GetAvailableProduct(const std::string& id) {
 }
 
 void ShopManager::PurchaseProduct(const std::string& productId, lumi::Object* claimButton) {
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlaySFX(AudioID::ButtonClick);
+    PlaySfx(AudioID::ButtonClick);
     if (!isInitialized) {
         Log::Error("[ShopManager] Cannot purchase - shop not initialized");
         OnPurchaseComplete.Invoke(PurchaseResult::Failure(productId, "Shop not initialized"));

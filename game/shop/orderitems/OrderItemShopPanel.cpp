@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RtlText.h"
-#include "game/board/audio/AudioManager.h"
+#include "game/board/audio/PlaySfx.h"
 #include "game/board/items/ItemData.h"
 #include "game/board/items/ItemDatabase.h"
 #include "game/board/progress/PlayerProgress.h"
@@ -102,8 +102,7 @@ void OrderItemShopPanel::PopulateSlots(const std::vector<ItemData*>& items) {
 }
 
 void OrderItemShopPanel::OnRefreshClicked() {
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlaySFX(AudioID::ButtonClick);
+    PlaySfx(AudioID::ButtonClick);
     if (!PlayerProgress::SpendGems(refreshGemCost)) {
         Log::Warning("[OrderItemShopPanel] Not enough gems to refresh.");
         return;

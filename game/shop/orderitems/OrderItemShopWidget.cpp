@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedString.h"
 #include "engine/ui/RtlText.h"
-#include "game/board/audio/AudioManager.h"
+#include "game/board/audio/PlaySfx.h"
 #include "game/board/items/ItemData.h"
 #include "game/board/progress/PlayerProgress.h"
 #include "game/orders/rewards/RewardManager.h"
@@ -39,8 +39,7 @@ void OrderItemShopWidget::SetInteractable(bool interactable) {
 }
 
 void OrderItemShopWidget::OnBuyClicked() {
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlaySFX(AudioID::ButtonClick);
+    PlaySfx(AudioID::ButtonClick);
     if (!itemData || !PlayerProgress::SpendGems(gemCost)) {
         lumi::Log::Warning("[OrderItemShopWidget] Not enough gems!");
         return;

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RtlText.h"
-#include "game/board/audio/AudioManager.h"
+#include "game/board/audio/PlaySfx.h"
 #include "game/orders/rewards/RewardManager.h"
 #include "game/screens/tooltips/TooltipManagerSignals.h"
 #include "game/shop/core/ShopPackage.h"
@@ -25,8 +25,7 @@ void ShopWidget::Start() {
         });
     if (infoButton)
         infoButton->OnClick().AddListener([this] {
-            if (AudioManager* audio = AudioManager::Instance())
-                audio->PlaySFX(AudioID::ButtonClick);
+            PlaySfx(AudioID::ButtonClick);
             lumi::Signals::Get<ShowTooltipSignal>().Dispatch(description, &infoButton->GetObject(), "");
         });
     if (offTag)

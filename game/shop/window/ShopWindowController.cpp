@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RtlText.h"
-#include "game/board/audio/AudioManager.h"
+#include "game/board/audio/PlaySfx.h"
 #include "game/screens/ui/UITargetRegistry.h"
 #include "game/shop/core/ShopPackage.h"
 #include "game/shop/dailyoffer/DailyOfferPanel.h"
@@ -30,8 +30,7 @@ void ShopWindowController::AddListeners() {
         targets->RegisterTarget("ShopCanvas", &canvas->GetObject());
     if (closeButton)
         closeButton->OnClick().AddListener([this] {
-            if (AudioManager* audio = AudioManager::Instance())
-                audio->PlaySFX(AudioID::ButtonClick);
+            PlaySfx(AudioID::ButtonClick);
             RequestClose();
         });
     if (refreshShop)
