@@ -122,6 +122,7 @@ void BuildBoard(Object& root, WordGuessingWindowController& window) {
     window.attemptsText = AddCounter(root, "Attempts", 220, "🎯");
     window.streakText = AddCounter(root, "Streak", 0, "🔥");
     window.timerText = AddCounter(root, "Timer", -220, "⏳");
+    window.timerText->SetSmallerUnitFirst(true);  // the countdown is built smaller unit first
 
     const Vec2 gridSize{5 * kCell + 4 * kCellGap, 6 * kCell + 5 * kCellGap};
     Object* grid = AddChild(root, "Grid", kTop, {0, -292}, gridSize);

@@ -56,6 +56,7 @@ DailyOfferPanel* DailyOfferTemplate::Build(Object& row) {
     AddImage(*glass, "emoji:⏳", Color::White())->SetPreserveAspect(true);
     panel->timerPanel = timer;
     panel->timerText = AddLabel(row, "Timer", {0, 0.5f}, {60, 0}, {290, 70}, 34, Color::White());
+    panel->timerText->SetSmallerUnitFirst(true);  // minutes before hours, as the countdown is built
     AddLabel(*timer, "Caption", {0.5f, 1}, {0, 54}, {380, 44}, 28, kInkColor, "فقط برای امروز");
     row.SetActive(true);
     return panel;
