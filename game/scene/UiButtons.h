@@ -41,9 +41,5 @@ inline lumi::RtlText* AddLabel(lumi::Object& parent, const std::string& name, lu
     return label;
 }
 
-// A round-cornered square with an emoji that opens a window by id (the main window's shortcuts).
-lumi::Button* AddWindowButton(lumi::Object& parent, const std::string& name, const std::string& emoji,
-                              lumi::Vec2 anchor, lumi::Vec2 at, float side, const char* windowId);
-
 // The round close button of a window's header: a red circle with a white cross.
 lumi::Button* AddCloseButton(lumi::Object& parent, lumi::Vec2 anchor, lumi::Vec2 at);

@@ -20,7 +20,6 @@
 #include "game/orders/rewards/PopupRewardTarget.h"
 #include "game/orders/rewards/RewardTemplates.h"
 #include "game/scene/UiBuilders.h"
-#include "game/scene/UiButtons.h"
 #include "game/screens/hud/StatusBarTemplate.h"
 #include "game/screens/hud/StatusBarUI.h"
 #include "game/screens/main/MainWindowController.h"
@@ -43,9 +42,6 @@ constexpr Vec2 kCornerButtonSize{72, 72};
 constexpr float kCornerMargin = 14;
 constexpr float kBottomMargin = 4;
 constexpr Color kButtonColor{1, 0.8f, 0.35f, 1};
-constexpr Vec2 kShortcutsAt{26, -84};  // from the top left
-constexpr float kShortcutSide = 42;
-constexpr float kShortcutStep = 50;
 
 // A round-cornered square with the house emoji in the bottom left corner; it opens the home.
 lumi::Button* AddHomeButton(Object& parent) {
@@ -92,14 +88,6 @@ Object* BuildMainWindow(Object& parent) {
     window->seasonPassButton = &RewardTemplates::SeasonPassButton(*root)->GetObject();
     window->homeButton = AddHomeButton(*root);
     window->homeButtonCanvasGroup = window->homeButton->GetObject().GetComponent<lumi::CanvasGroup>();
-    // Small shortcuts in the status bar's free corner, under the gem and coin counters.
-    AddWindowButton(*root, "ShopButton", "🛒", {0, 1}, kShortcutsAt, kShortcutSide, ScreenIds::ShopWindow);
-    AddWindowButton(*root, "WordGameButton", "🔤", {0, 1}, kShortcutsAt + Vec2{kShortcutStep, 0}, kShortcutSide,
-                    ScreenIds::WordGuessingWindow);
-    AddWindowButton(*root, "DailyAdButton", "🎬", {0, 1}, kShortcutsAt + Vec2{2 * kShortcutStep, 0}, kShortcutSide,
-                    ScreenIds::DailyAdRewardWindow);
-    AddWindowButton(*root, "GiftButton", "💝", {0, 1}, kShortcutsAt + Vec2{3 * kShortcutStep, 0}, kShortcutSide,
-                    ScreenIds::RelationshipGiftWindow);
 
     // Help for the board: idle hints on it, the next-item suggestion below it.
     root->AddComponent<HintManager>();
