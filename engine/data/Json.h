@@ -2,10 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace lumi {
 
@@ -71,6 +75,31 @@ namespace json_detail {
 
 void RequireObject(const JsonValue& json, const char* type);
 
+// A JSON number as T, brought into T's range: a number beyond it reads as the nearest value of T
+// (a fraction is dropped for a whole-number T), so no number from a file overflows what reads it.
+template <class T>
+T NumberWithin(const JsonValue& json) {
+    using Limits = std::numeric_limits<T>;
+    if constexpr (std::is_integral_v<T>) {
+        if (json.is_number_unsigned()) {
+            const uint64_t n = json.template get<uint64_t>();
+            return std::cmp_greater(n, Limits::max()) ? Limits::max() : static_cast<T>(n);
+        }
+        if (json.is_number_integer()) {
+            const int64_t n = json.template get<int64_t>();
+            if (std::cmp_greater(n, Limits::max()))
+                return Limits::max();
+            return std::cmp_less(n, Limits::lowest()) ? Limits::lowest() : static_cast<T>(n);
+        }
+    }
+    const double n = json.template get<double>();
+    if (std::isnan(n))
+        return T{};
+    if (n <= static_cast<double>(Limits::lowest()))
+        return Limits::lowest();
+    return n >= static_cast<double>(Limits::max()) ? Limits::max() : static_cast<T>(n);
+}
+
 template <class T>
 void WriteMember(JsonValue& json, const char* name, const T& value) {
     if constexpr (std::is_same_v<T, float>) {
@@ -85,6 +114,12 @@ void ReadMember(const JsonValue& json, const char* name, T& value) {
     auto it = json.find(name);
     if (it == json.end() || it->is_null())
         return;
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        if (it->is_number()) {
+            value = NumberWithin<T>(*it);
+            return;
+        }
+    }
     try {
         it->get_to(value);
     } catch (const std::exception& e) {
@@ -99,7 +134,8 @@ void ReadMember(const JsonValue& json, const char* name, T& value) {
 //   struct PrizeItemSaveData { std::string itemId; int quantity = 1; };
 //   LUMI_JSON_RECORD(PrizeItemSaveData, itemId, quantity)
 // Members are written in the order listed; records and lists of records nest. Reading keeps
-// the defaults of missing members and ignores unknown ones (see Json::Parse).
+// the defaults of missing members and ignores unknown ones (see Json::Parse); a number member
+// beyond its type's range reads as the nearest value of the type (NumberWithin).
 #define LUMI_JSON_RECORD(Type, ...)                                                                \
     inline void to_json(::lumi::JsonValue& lumiJson, [[maybe_unused]] const Type& lumiRecord) {    \
         lumiJson = ::lumi::JsonValue::object();                                                    \

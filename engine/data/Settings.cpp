@@ -64,12 +64,12 @@ const JsonValue* Find(const std::string& key) {
 
 int Settings::GetInt(const std::string& key, int fallback) {
     const JsonValue* value = Find(key);
-    return value && value->is_number_integer() ? value->get<int>() : fallback;
+    return value && value->is_number_integer() ? json_detail::NumberWithin<int>(*value) : fallback;
 }
 
 float Settings::GetFloat(const std::string& key, float fallback) {
     const JsonValue* value = Find(key);
-    return value && value->is_number() ? value->get<float>() : fallback;
+    return value && value->is_number() ? json_detail::NumberWithin<float>(*value) : fallback;
 }
 
 std::string Settings::GetString(const std::string& key, const std::string& fallback) {

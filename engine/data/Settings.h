@@ -15,7 +15,8 @@ public:
     static constexpr const char* kCorruptStem = "settings.json.corrupt";
 
     // The stored value, or the fallback when the key is missing or holds another kind of value.
-    // GetFloat reads any number; GetInt reads whole numbers only.
+    // GetFloat reads any number; GetInt reads whole numbers only. A number beyond the type's
+    // range reads as its nearest value.
     static int GetInt(const std::string& key, int fallback = 0);
     static float GetFloat(const std::string& key, float fallback = 0);
     static std::string GetString(const std::string& key, const std::string& fallback = "");

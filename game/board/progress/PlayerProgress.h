@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -64,6 +65,8 @@ public:
     static int GetXPRequiredForLevel(int level);
     // The largest level whose threshold the XP reaches; 0 for negative XP.
     static int CalculateLevelFromXP(int xp);
+    // The highest level the XP table reaches (the largest int of XP reaches it).
+    static int MaxLevel() { return CalculateLevelFromXP(INT_MAX); }
 
     static std::map<std::string, std::shared_ptr<Order>> LoadCompletedOrders() {
         return _data.completedOrders;

@@ -1,5 +1,7 @@
 #include "game/board/progress/PlayerProgressSaveSection.h"
 
+#include <algorithm>
+
 #include "engine/clock/Clock.h"
 #include "game/board/progress/PlayerProgress.h"
 #include "game/board/progress/PlayerProgressData.h"
@@ -17,7 +19,8 @@ PlayerProgressSaveData PlayerProgressSaveSection::Capture() {
     return progress;
 }
 
-void PlayerProgressSaveSection::Restore(const PlayerProgressSaveData& saved, SectionRestore& restore) {
+void PlayerProgressSaveSection::Restore(const PlayerProgressSaveData& record, SectionRestore& restore) {
+    const PlayerProgressSaveData saved = WithinRanges(record);
     PlayerProgressData progress;
     progress.coins = saved.coins;
     progress.gems = saved.gems;
@@ -30,4 +33,16 @@ void PlayerProgressSaveSection::Restore(const PlayerProgressSaveData& saved, Sec
                                       ? restore.TimePassed()
                                       : lumi::Clock::UtcUnixSeconds() - saved.lastEnergyUpdateTime;
     PlayerProgress::LoadSaveData(&progress, static_cast<double>(energySeconds), saved.lastEnergyUpdateTime);
+}
+
+PlayerProgressSaveData PlayerProgressSaveSection::WithinRanges(PlayerProgressSaveData saved) {
+    saved.coins = std::max(saved.coins, 0);
+    saved.gems = std::max(saved.gems, 0);
+    saved.xp = std::max(saved.xp, 0);
+    saved.level = std::clamp(saved.level, 1, PlayerProgress::MaxLevel());
+    saved.energy = std::clamp(saved.energy, 0, PlayerProgress::HARD_CAP_ENERGY);
+    saved.maxEnergy = std::clamp(saved.maxEnergy, 0, PlayerProgress::HARD_CAP_ENERGY);
+    saved.lastSaveTime = std::clamp<int64_t>(saved.lastSaveTime, 0, kLatestTime);
+    saved.lastEnergyUpdateTime = std::clamp<int64_t>(saved.lastEnergyUpdateTime, 0, kLatestTime);
+    return saved;
 }

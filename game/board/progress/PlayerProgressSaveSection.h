@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/board/GameSignals.h"
 #include "game/storage/save/PlayerProgressSaveData.h"
 #include "game/storage/save/SaveSections.h"
@@ -16,6 +18,13 @@ struct PlayerProgressSaveSection {
                                      GameSignals::EnergyChangedSignal, GameSignals::XPChangedSignal,
                                      GameSignals::LevelChangedSignal>;
 
+    // Saved times after this (2100-01-01) are read as it, before 0 as 0.
+    static constexpr int64_t kLatestTime = 4102444800;
+
     static PlayerProgressSaveData Capture();
     static void Restore(const PlayerProgressSaveData& saved, SectionRestore& restore);
+    // The record with its numbers in the ranges the game works with, so that none reaches
+    // arithmetic that overflows: balances and XP not negative, a level from 1 to the highest the
+    // XP table reaches, energy and its maximum from 0 to the hard cap, times from 0 to kLatestTime.
+    static PlayerProgressSaveData WithinRanges(PlayerProgressSaveData saved);
 };

@@ -9,7 +9,9 @@
 #include "game/storage/save/SaveSections.h"
 
 int64_t GameSaveSystem::TimePassedSince(const GameSaveData& saved) {
-    return lumi::Clock::UtcUnixSeconds() - saved.Get<PlayerProgressSaveSection>().lastSaveTime;
+    const PlayerProgressSaveData progress =
+        PlayerProgressSaveSection::WithinRanges(saved.Get<PlayerProgressSaveSection>());
+    return lumi::Clock::UtcUnixSeconds() - progress.lastSaveTime;
 }
 
 void GameSaveSystem::InitializeBoard() {

@@ -21,10 +21,10 @@ using lumi::Signals;
 
 namespace {
 
-// A whole-number member, 0 when it is missing or not a whole number.
+// A whole-number member within the range of int, 0 when it is missing or not a whole number.
 int64_t IntMember(const JsonValue& record, const char* name) {
     auto found = record.find(name);
-    return found != record.end() && found->is_number_integer() ? found->get<int64_t>() : 0;
+    return found != record.end() && found->is_number_integer() ? lumi::json_detail::NumberWithin<int>(*found) : 0;
 }
 
 // The board's item count as the record gives it, for the log.

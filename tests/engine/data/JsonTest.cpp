@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <climits>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -125,6 +127,38 @@ std::string Repeat(const std::string& text, int times) {
     for (int i = 0; i < times; ++i)
         out += text;
     return out;
+}
+
+struct Numbers {
+    int count = 0;
+    int64_t time = 0;
+    float speed = 0;
+};
+LUMI_JSON_RECORD(Numbers, count, time, speed)
+
+// A number beyond its member's type reads as the type's nearest value, never wrapped or undefined.
+TEST(JsonTest, NumbersBeyondTheirTypeReadAsItsNearestValue) {
+    struct Case {
+        const char* text;
+        int count;
+        int64_t time;
+        float speed;
+    };
+    const Case cases[] = {
+        {R"({"count": 4294967301, "time": 18446744073709551615, "speed": 1e300})", INT_MAX, INT64_MAX, FLT_MAX},
+        {R"({"count": -1e300, "time": -1e300, "speed": -1e300})", INT_MIN, INT64_MIN, -FLT_MAX},
+        {R"({"count": 1e19, "time": 9.3e18, "speed": 2.5})", INT_MAX, INT64_MAX, 2.5f},
+        {R"({"count": -7.9, "time": -9223372036854775808, "speed": 1e-300})", -7, INT64_MIN, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Numbers numbers;
+        std::string error;
+        ASSERT_TRUE(Json::Parse(c.text, numbers, error)) << error;
+        EXPECT_EQ(numbers.count, c.count);
+        EXPECT_EQ(numbers.time, c.time);
+        EXPECT_EQ(numbers.speed, c.speed);
+    }
 }
 
 // A file is read whole and its JSON written back and walked recursively, so text beyond the
