@@ -32,6 +32,15 @@ std::optional<std::filesystem::path> Resolve(std::string_view relative) {
     return ResolveInside(DataFolder::Root(), relative, "the data folder");
 }
 
+// "<stem>_<Unix seconds><extension>", with "_2", "_3", ... after the time when that is taken.
+std::string AsideName(std::string_view asideStem, std::string_view extension) {
+    const std::string stem = std::string(asideStem) + "_" + std::to_string(Clock::UtcUnixSeconds());
+    std::string aside = stem + std::string(extension);
+    for (int copy = 2; DataFolder::Exists(aside); ++copy)
+        aside = stem + "_" + std::to_string(copy) + std::string(extension);
+    return aside;
+}
+
 }  // namespace
 
 void DataFolder::SetRoot(std::filesystem::path root) {
@@ -105,13 +114,14 @@ bool DataFolder::Move(std::string_view from, std::string_view to) {
 
 std::optional<std::string> DataFolder::SetAside(std::string_view relative, std::string_view asideStem,
                                                 std::string_view extension) {
-    const std::string stem = std::string(asideStem) + "_" + std::to_string(Clock::UtcUnixSeconds());
-    std::string aside = stem + std::string(extension);
-    for (int copy = 2; Exists(aside); ++copy)
-        aside = stem + "_" + std::to_string(copy) + std::string(extension);
-    if (!Move(relative, aside))
-        return std::nullopt;
-    return aside;
+    std::string aside = AsideName(asideStem, extension);
+    return Move(relative, aside) ? std::optional(aside) : std::nullopt;
+}
+
+std::optional<std::string> DataFolder::KeepCopy(std::string_view relative, std::string_view asideStem,
+                                                std::string_view extension) {
+    std::string aside = AsideName(asideStem, extension);
+    return Copy(relative, aside) ? std::optional(aside) : std::nullopt;
 }
 
 bool DataFolder::Delete(std::string_view relative) {

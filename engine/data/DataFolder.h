@@ -36,6 +36,9 @@ public:
     // taken. The new name, or none (logged) when the file could not be moved.
     static std::optional<std::string> SetAside(std::string_view relative, std::string_view asideStem,
                                                std::string_view extension = "");
+    // The same, but the file stays: a copy is kept under the new name.
+    static std::optional<std::string> KeepCopy(std::string_view relative, std::string_view asideStem,
+                                               std::string_view extension = "");
     // Removes a file or an empty folder; true when it is gone, also when it was never there.
     static bool Delete(std::string_view relative);
     // Names of the files (not folders) in a folder, sorted; only those ending in the extension

@@ -62,6 +62,7 @@ public:
     struct LevelUpSignal : lumi::Signal<std::shared_ptr<LevelUpWindowProperties>> {};
     // The player reached a new level (rooms and decorations unlock); the stored level is still the old one.
     struct PlayerLevelUpSignal : lumi::Signal<int> {};
+    // An item moved from one cell to another (the board differs from its saved form).
     struct ItemMovedSignal : lumi::Signal<> {};
     struct UpdateSlotBackgroundsSignal : lumi::Signal<> {};
     struct GeneratorCooldownUpdateSignal : lumi::Signal<GridPos, float> {};

@@ -275,6 +275,7 @@ bool BoardManager::TryMoveItem(GridPos from, GridPos to) {
     source->ClearItem();
     item->UpdateBoardPosition(to);
     target->SetItem(item);
+    Signals::Get<GameSignals::ItemMovedSignal>().Dispatch();
     Signals::Get<GameSignals::UpdateSlotBackgroundsSignal>().Dispatch();
     SelectItem(item->GetItemData(), to);
     return true;

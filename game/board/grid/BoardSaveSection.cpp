@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -23,19 +24,32 @@ bool IsBoardReady() {
     return manager && manager->boardView && manager->boardView->IsInitialized();
 }
 
-// Spawns every saved item on its cell of the ready board and rebuilds its effects.
+// Why the board cannot take the slot's item, or "" when it can; `taken` holds the cells given
+// to the slots before it.
+std::string PlacementProblem(const BoardSaveData& board, const BoardSlotSaveData& slot,
+                             std::unordered_set<GridPos>& taken) {
+    if (!ItemDatabase::Find(slot.itemId))
+        return "unknown item";
+    if (slot.x < 0 || slot.x >= board.width || slot.y < 0 || slot.y >= board.height)
+        return "outside the board";
+    if (!taken.insert({slot.x, slot.y}).second)
+        return "its cell is taken";
+    return "";
+}
+
+bool HoldsItem(const BoardSlotSaveData& slot) {
+    return slot.hasItem && !slot.itemId.empty();
+}
+
+// Spawns every placeable saved item on its cell of the ready board and rebuilds its effects.
 void LoadBoardData(const BoardSaveData& boardData, int64_t timePassed) {
     BoardManager& manager = *BoardManager::Instance();
+    std::unordered_set<GridPos> taken;
     for (const BoardSlotSaveData& slot : boardData.slots) {
-        if (!slot.hasItem || slot.itemId.empty())
+        if (!HoldsItem(slot) || !PlacementProblem(boardData, slot, taken).empty())
             continue;
         try {
-            ItemData* item = ItemDatabase::GetItem(slot.itemId);
-            const bool onSavedBoard =
-                slot.x >= 0 && slot.x < boardData.width && slot.y >= 0 && slot.y < boardData.height;
-            if (!item || !onSavedBoard)
-                continue;
-            ItemControllerBase* view = manager.SpawnItem(item, {slot.x, slot.y});
+            ItemControllerBase* view = manager.SpawnItem(ItemDatabase::Find(slot.itemId), {slot.x, slot.y});
             if (view && !slot.effects.empty())
                 EffectStateRecords::LoadItemEffects(manager.effectDatabase, *view, slot.effects, timePassed);
         } catch (const std::exception& e) {
@@ -63,6 +77,21 @@ lumi::Routine LoadBoardDataDelayed(BoardSaveData boardData, int64_t timePassed, 
 }
 
 }  // namespace
+
+BoardSaveSection::Placement BoardSaveSection::Place(const BoardSaveData& saved) {
+    Placement placement;
+    std::unordered_set<GridPos> taken;
+    for (const BoardSlotSaveData& slot : saved.slots) {
+        if (!HoldsItem(slot))
+            continue;
+        std::string problem = PlacementProblem(saved, slot, taken);
+        if (problem.empty())
+            ++placement.placed;
+        else
+            placement.dropped.push_back({slot, std::move(problem)});
+    }
+    return placement;
+}
 
 BoardSaveData BoardSaveSection::Capture() {
     BoardSaveData board;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/board/GameSignals.h"
 #include "game/storage/save/BoardSaveData.h"
 #include "game/storage/save/SaveSections.h"
@@ -12,9 +15,23 @@ struct BoardSaveSection {
     using Record = BoardSaveData;
     static constexpr const char* kKey = "boardData";
     static constexpr RestoreOrder kRestoreOrder = RestoreOrder::Last;
-    using ChangeSignals = SignalList<GameSignals::ItemCreatedSignal, GameSignals::ItemMergedSignal>;
+    using ChangeSignals =
+        SignalList<GameSignals::ItemCreatedSignal, GameSignals::ItemMergedSignal, GameSignals::ItemMovedSignal>;
 
     static constexpr int kMaxWaitFrames = 300;
+
+    // A saved item the board cannot take, and why.
+    struct DroppedItem {
+        BoardSlotSaveData slot;
+        std::string reason;  // "unknown item", "outside the board", "its cell is taken"
+    };
+    // Which of the saved items the board takes: known items, inside the saved board, one to a
+    // cell (the first in file order keeps it). Restore places exactly these.
+    struct Placement {
+        int placed = 0;
+        std::vector<DroppedItem> dropped;
+    };
+    static Placement Place(const BoardSaveData& saved);
 
     // Empty (no cells) while there is no initialised board view.
     static BoardSaveData Capture();

@@ -23,8 +23,12 @@ public:
 
     ObjectTemplate selectedIndicatorPrefab;
     SlotTemplate slotPrefab;
-    int width = 7;
-    int height = 9;
+    // The game's board; a saved board of other dimensions is not this game's.
+    static constexpr int kStandardWidth = 7;
+    static constexpr int kStandardHeight = 9;
+
+    int width = kStandardWidth;
+    int height = kStandardHeight;
     lumi::Color _light = lumi::Color::White();
     lumi::Color _dark = lumi::Color::White();
     // Lays out a board for a player with no save; none until the first board exists.

@@ -10,6 +10,7 @@
 #include "engine/signal/Signal.h"
 #include "engine/text/Format.h"
 #include "game/board/grid/BoardSaveSection.h"
+#include "game/board/grid/BoardView.h"
 #include "game/board/progress/PlayerProgress.h"
 #include "game/storage/save/GameSaveSystemSignals.h"
 #include "game/storage/save/SaveSections.h"
@@ -80,17 +81,22 @@ void GameSaveSystem::UnsubscribeFromEvents() {
 void GameSaveSystem::OnChangeHeard() {
     if (isSaving || isLoading)
         return;
+    if (!needsSave)
+        unsavedTimer = 0;
     autoSaveTimer = 0;
     needsSave = true;
 }
 
+// A player who never pauses for 30 s is still saved once a minute.
 void GameSaveSystem::Update() {
     if (!autoSaveEnabled || !needsSave || isSaving || isLoading)
         return;
     autoSaveTimer += lumi::Time::DeltaTime();
-    if (autoSaveInterval <= autoSaveTimer) {
+    unsavedTimer += lumi::Time::DeltaTime();
+    if (autoSaveInterval <= autoSaveTimer || autoSaveMaxWait <= unsavedTimer) {
         SaveGame();
         autoSaveTimer = 0;
+        unsavedTimer = 0;
     }
 }
 
@@ -159,7 +165,9 @@ GameSaveSystem::Source GameSaveSystem::LoadFromFiles() {
 
     GameSaveData record;
     std::string error;
-    switch (ReadRecord(saveFileName, record, error)) {
+    const Read read = ReadRecord(saveFileName, record, error);
+    ReportDroppedItems(saveFileName, record, read);
+    switch (read) {
         case Read::Accepted: {
             const int64_t itemCount = BoardItemCount(record);
             Buffer(std::move(record));
@@ -191,7 +199,9 @@ GameSaveSystem::Source GameSaveSystem::LoadFromFiles() {
 bool GameSaveSystem::LoadBackupIntoBuffer() {
     GameSaveData record;
     std::string error;
-    switch (ReadRecord(backupFileName, record, error)) {
+    const Read read = ReadRecord(backupFileName, record, error);
+    ReportDroppedItems(backupFileName, record, read);
+    switch (read) {
         case Read::Accepted:
             Buffer(std::move(record));
             Log::Info("Backup game data loaded to buffer successfully!");
@@ -226,7 +236,26 @@ GameSaveSystem::Read GameSaveSystem::ParseRecord(std::string_view text, GameSave
         return Read::Unreadable;
     if (!ValidateSaveData(json))
         return Read::Refused;
-    return lumi::Json::FromValue(json, record, error) ? Read::Accepted : Read::Unreadable;
+    if (!lumi::Json::FromValue(json, record, error))
+        return Read::Unreadable;
+    // A board none of whose items can be put back is no game to return to (and never a backup).
+    const BoardSaveSection::Placement placement = BoardSaveSection::Place(record.Get<BoardSaveSection>());
+    return placement.placed == 0 && !placement.dropped.empty() ? Read::Refused : Read::Accepted;
+}
+
+void GameSaveSystem::ReportDroppedItems(const std::string& fileName, const GameSaveData& record, Read read) const {
+    const BoardSaveSection::Placement placement = BoardSaveSection::Place(record.Get<BoardSaveSection>());
+    for (const BoardSaveSection::DroppedItem& item : placement.dropped) {
+        Log::Warning(lumi::Format("Saved item {0} at {1} left out: {2}", item.slot.itemId,
+                                  GridPos{item.slot.x, item.slot.y}.ToString(), item.reason));
+    }
+    if (read != Read::Accepted || placement.dropped.empty())
+        return;
+    // The next save writes the board without them: the file as it was is kept first.
+    const std::filesystem::path path(fileName);
+    const auto copy = DataFolder::KeepCopy(fileName, path.stem().string() + "_partial", path.extension().string());
+    if (copy)
+        Log::Warning("Save file " + FullPath(fileName) + " kept as " + FullPath(*copy) + " before its board is saved without them");
 }
 
 void GameSaveSystem::Buffer(GameSaveData record) {
@@ -281,7 +310,8 @@ bool GameSaveSystem::ValidateSaveData(const JsonValue& saveData) {
     }
     const int64_t width = IntMember(*board, "width");
     const int64_t height = IntMember(*board, "height");
-    if (width <= 0 || height <= 0) {
+    // Only this game's board can be put back (and its cells counted without overflow).
+    if (width <= 0 || height <= 0 || width != BoardView::kStandardWidth || height != BoardView::kStandardHeight) {
         Log::Warning(lumi::Format("Invalid board dimensions: {0}x{1}", width, height));
         return false;
     }
@@ -352,6 +382,11 @@ std::optional<std::string> GameSaveSystem::ReadGoodMainFile() const {
     std::string error;
     if (!text || ParseRecord(*text, record, error) != Read::Accepted) {
         Log::Warning("Main save file is not readable - backup left as it is");
+        return std::nullopt;
+    }
+    // A file loaded without some of its items is less than the backup it would replace.
+    if (!BoardSaveSection::Place(record.Get<BoardSaveSection>()).dropped.empty()) {
+        Log::Warning("Main save file holds items the board cannot take - backup left as it is");
         return std::nullopt;
     }
     return text;

@@ -18,7 +18,8 @@ struct SaveSection;
 // captures every section, a restore puts every section back. At start-up LoadGame reads the main
 // file (or the backup) into a buffer and applies nothing; the main window applies it with
 // InitializeBoard once the board grid exists. Any change a section hears marks the game dirty and
-// the file is written once 30 s pass without another, and when the application pauses or quits.
+// the file is written once 30 s pass without another, or 60 s after the first unsaved change
+// however busy the player is, and when the application pauses or quits.
 //
 // The file is never left worse than it was: every write goes to a temporary file renamed into
 // place; once the new main file is in place the old one becomes the backup, and only when it
@@ -30,6 +31,7 @@ class GameSaveSystem : public lumi::Singleton<GameSaveSystem> {
 public:
     bool autoSaveEnabled = true;
     float autoSaveInterval = 30;  // seconds without a heard change before the auto-save writes
+    float autoSaveMaxWait = 60;   // seconds at most from the first unsaved change to the auto-save
     bool saveOnApplicationPause = true;
     bool saveOnApplicationQuit = true;
     std::string saveFileName = "game_save.json";
@@ -58,7 +60,7 @@ public:
         return loadedSaveDataBuffer ? &*loadedSaveDataBuffer : nullptr;
     }
 
-    // A record is accepted when it has a board with positive dimensions and one slot per cell;
+    // A record is accepted when it has a board of the game's dimensions and one slot per cell;
     // an item count that disagrees with the slots only warns. The checks run in a fixed order
     // and the first that fails decides.
     static bool ValidateSaveData(const lumi::JsonValue& saveData);
@@ -103,7 +105,11 @@ private:
     // Reads, parses, validates and deserialises a file; when unreadable, `error` says why.
     // Validation looks at the JSON itself, so a missing part is told apart from an empty one.
     Read ReadRecord(const std::string& fileName, GameSaveData& record, std::string& error) const;
+    // A record whose board has items and none the board can take is refused.
     static Read ParseRecord(std::string_view text, GameSaveData& record, std::string& error);
+    // Logs each saved item the board cannot take; when the file is loaded all the same, a copy
+    // of it is kept aside ("game_save_partial_<time>.json").
+    void ReportDroppedItems(const std::string& fileName, const GameSaveData& record, Read read) const;
     void Buffer(GameSaveData record);
     // After a load: the file that filled the buffer becomes the main file, and unreadable files
     // are moved out of the way.
@@ -121,7 +127,8 @@ private:
     static int64_t TimePassedSince(const GameSaveData& saved);
 
     std::optional<GameSaveData> loadedSaveDataBuffer;
-    float autoSaveTimer = 0;
+    float autoSaveTimer = 0;    // since the last heard change
+    float unsavedTimer = 0;     // since the first change not yet saved
     bool needsSave = false;
     bool isSaving = false;
     bool isLoading = false;

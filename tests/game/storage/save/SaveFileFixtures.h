@@ -14,7 +14,7 @@ inline lumi::JsonValue BoardRecord(int width, int height, int items = 0, int slo
         const bool filled = i < items;
         cells.push_back({{"x", i / height},
                          {"y", i % height},
-                         {"itemId", filled ? "Wood_1" : ""},
+                         {"itemId", filled ? "screw_1" : ""},
                          {"hasItem", filled},
                          {"effects", lumi::JsonValue::array()}});
     }

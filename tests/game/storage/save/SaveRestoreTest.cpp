@@ -366,7 +366,7 @@ TEST_F(SaveWriteTest, TheBackupIsRefreshedOnlyFromAMainFileThatReadsAndValidates
 
 TEST_F(SaveWriteTest, ChangesPostponeTheAutoSaveUntilThirtyQuietSeconds) {
     CountWrites();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         PlayerProgress::AddCoins(1);
         run.Wait(20);
     }
@@ -376,8 +376,31 @@ TEST_F(SaveWriteTest, ChangesPostponeTheAutoSaveUntilThirtyQuietSeconds) {
     run.Wait(1);
     EXPECT_EQ(Writes(), 1);
     EXPECT_FALSE(run.saves->NeedsSave());
-    run.Wait(60);
+    run.Wait(90);
     EXPECT_EQ(Writes(), 1) << "nothing changed since";
+}
+
+// A player who never stops for 30 s: every 5 s an item is moved to another cell.
+TEST_F(SaveWriteTest, ContinuousPlayIsSavedAtLeastOnceAMinute) {
+    float elapsed = 0;
+    std::vector<float> writtenAt;
+    lumi::Signals::Get<GameSavedSignal>().AddListener(this, [&] { writtenAt.push_back(elapsed); });
+    GridPos at{0, 0};
+    for (int step = 1; step <= 30; ++step) {
+        const GridPos to{step % 7, step / 7};
+        ASSERT_TRUE(run.manager->TryMoveItem(at, to));
+        at = to;
+        for (int second = 0; second < 5; ++second, ++elapsed)
+            run.Wait(1);
+    }
+    // The first unsaved change was the toolbox's arrival, just before the first move.
+    ASSERT_EQ(writtenAt.size(), 2u);
+    EXPECT_LE(writtenAt[0], 60);
+    EXPECT_LE(writtenAt[1] - writtenAt[0], 60);
+    run.Wait(31);
+    EXPECT_EQ(writtenAt.size(), 3u) << "the last move is saved after 30 quiet seconds";
+    EXPECT_EQ(SavedBoard().slots[at.x * 9 + at.y].itemId, "toolbox");
+    lumi::Signals::Get<GameSavedSignal>().RemoveListener(this);
 }
 
 TEST_F(SaveWriteTest, PausingAndQuittingWriteAtOnce) {
