@@ -12,6 +12,10 @@ namespace lumi {
 namespace {
 
 constexpr int kDefaultDragFrames = 8;
+// The longest a frames step waits (an hour at 60 frames a second) and the most steps a drag
+// takes (ten seconds): a line asking for more is refused, not played until memory runs out.
+constexpr int kMaxFrames = 60 * 60 * 60;
+constexpr int kMaxDragFrames = 600;
 
 std::optional<Vec2> PointAt(const ScriptLine& line, size_t index) {
     const std::optional<double> x = line.Number(index), y = line.Number(index + 1);
@@ -36,8 +40,8 @@ bool Wait(ScriptContext& context, const ScriptLine& line) {
 }
 
 bool Frames(ScriptContext& context, const ScriptLine& line) {
-    const std::optional<int64_t> frames = line.Integer(0);
-    if (line.args.size() != 1 || !frames || *frames < 0)
+    const std::optional<int> frames = line.Integer(0);
+    if (line.args.size() != 1 || !frames || *frames < 0 || *frames > kMaxFrames)
         return false;
     context.WaitFrames(*frames);
     return true;
@@ -54,10 +58,11 @@ bool TapPoint(ScriptContext& context, const ScriptLine& line) {
 // Moves in even steps, one a frame, so the drag threshold is crossed while the pointer is held.
 bool Drag(ScriptContext& context, const ScriptLine& line) {
     const std::optional<Vec2> from = PointAt(line, 0), to = PointAt(line, 2);
-    const std::optional<int64_t> steps = line.args.size() == 5 ? line.Integer(4) : kDefaultDragFrames;
-    if ((line.args.size() != 4 && line.args.size() != 5) || !from || !to || !steps || *steps < 1)
+    const std::optional<int> steps = line.args.size() == 5 ? line.Integer(4) : kDefaultDragFrames;
+    if ((line.args.size() != 4 && line.args.size() != 5) || !from || !to || !steps || *steps < 1 ||
+        *steps > kMaxDragFrames)
         return false;
-    const int count = static_cast<int>(*steps);
+    const int count = *steps;
     context.PointerDown(*from);
     for (int i = 1; i <= count; ++i) {
         context.PointerMove(Vec2::Lerp(*from, *to, static_cast<float>(i) / count), i);

@@ -1,6 +1,7 @@
 #include "engine/app/ScriptLine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "engine/core/ParseNumber.h"
@@ -33,11 +34,14 @@ std::optional<T> Parse(const std::vector<std::string>& args, size_t index) {
 }  // namespace
 
 std::optional<double> ScriptLine::Number(size_t index) const {
-    return Parse<double>(args, index);
+    const std::optional<double> number = Parse<double>(args, index);
+    if (!number || !std::isfinite(*number) || std::abs(*number) > kMaxNumber)
+        return std::nullopt;
+    return number;
 }
 
-std::optional<int64_t> ScriptLine::Integer(size_t index) const {
-    return Parse<int64_t>(args, index);
+std::optional<int> ScriptLine::Integer(size_t index) const {
+    return Parse<int>(args, index);
 }
 
 std::vector<ScriptLine> ParseScript(std::string_view text) {

@@ -16,9 +16,15 @@ struct ScriptLine {
     std::string rest;  // everything after the command, trimmed (paths with spaces)
     std::string text;  // the whole line
 
-    // An argument read as a number; none when it is missing or not a number.
+    // No number a step takes is larger: a billion seconds is some 31 years, a billion pixels
+    // far off any screen.
+    static constexpr double kMaxNumber = 1e9;
+
+    // An argument read as a number; none when it is missing, not a number, not finite ("nan",
+    // "inf") or beyond kMaxNumber either way.
     std::optional<double> Number(size_t index) const;
-    std::optional<int64_t> Integer(size_t index) const;
+    // A whole-number argument; none when it is missing, malformed or beyond the range of int.
+    std::optional<int> Integer(size_t index) const;
 };
 
 // The steps of a script: one a line; blank lines and comments (from a "#" at the start of a word

@@ -28,7 +28,7 @@ bool ShowOrders(ScriptContext& context, const ScriptLine& line) {
 }
 
 bool CompleteOrder(ScriptContext& context, const ScriptLine& line) {
-    const std::optional<int64_t> number = line.args.size() == 1 ? line.Integer(0) : std::nullopt;
+    const std::optional<int> number = line.args.size() == 1 ? line.Integer(0) : std::nullopt;
     if (!number)
         return false;
     OrderManager* orders = context.GetScene().FindFirst<OrderManager>();

@@ -20,7 +20,7 @@ using lumi::ScriptLine;
 // The centre of the cell named by two integer arguments; none, with the line's error, when the
 // board has no such cell.
 std::optional<lumi::Vec2> CellCentre(ScriptContext& context, const ScriptLine& line, size_t index) {
-    const GridPos cell{static_cast<int>(*line.Integer(index)), static_cast<int>(*line.Integer(index + 1))};
+    const GridPos cell{*line.Integer(index), *line.Integer(index + 1)};
     BoardManager* board = BoardManager::Instance();
     BoardView* view = board ? board->boardView.Get() : nullptr;
     if (!view || !view->GetSlot(cell)) {

@@ -5,6 +5,7 @@
 #include "engine/clock/Clock.h"
 #include "game/board/progress/PlayerProgress.h"
 #include "game/board/progress/PlayerProgressData.h"
+#include "game/storage/save/GameSaveData.h"
 
 PlayerProgressSaveData PlayerProgressSaveSection::Capture() {
     PlayerProgressSaveData progress;
@@ -42,7 +43,7 @@ PlayerProgressSaveData PlayerProgressSaveSection::WithinRanges(PlayerProgressSav
     saved.level = std::clamp(saved.level, 1, PlayerProgress::MaxLevel());
     saved.energy = std::clamp(saved.energy, 0, PlayerProgress::HARD_CAP_ENERGY);
     saved.maxEnergy = std::clamp(saved.maxEnergy, 0, PlayerProgress::HARD_CAP_ENERGY);
-    saved.lastSaveTime = std::clamp<int64_t>(saved.lastSaveTime, 0, kLatestTime);
-    saved.lastEnergyUpdateTime = std::clamp<int64_t>(saved.lastEnergyUpdateTime, 0, kLatestTime);
+    saved.lastSaveTime = std::clamp<int64_t>(saved.lastSaveTime, 0, GameSaveData::kLatestTime);
+    saved.lastEnergyUpdateTime = std::clamp<int64_t>(saved.lastEnergyUpdateTime, 0, GameSaveData::kLatestTime);
     return saved;
 }

@@ -18,13 +18,11 @@ struct PlayerProgressSaveSection {
                                      GameSignals::EnergyChangedSignal, GameSignals::XPChangedSignal,
                                      GameSignals::LevelChangedSignal>;
 
-    // Saved times after this (2100-01-01) are read as it, before 0 as 0.
-    static constexpr int64_t kLatestTime = 4102444800;
-
     static PlayerProgressSaveData Capture();
     static void Restore(const PlayerProgressSaveData& saved, SectionRestore& restore);
     // The record with its numbers in the ranges the game works with, so that none reaches
     // arithmetic that overflows: balances and XP not negative, a level from 1 to the highest the
-    // XP table reaches, energy and its maximum from 0 to the hard cap, times from 0 to kLatestTime.
+    // XP table reaches, energy and its maximum from 0 to the hard cap, times from 0 to
+    // GameSaveData::kLatestTime.
     static PlayerProgressSaveData WithinRanges(PlayerProgressSaveData saved);
 };

@@ -11,6 +11,9 @@
 // version and the time stamp.
 struct GameSaveData {
     static constexpr const char* kSaveVersion = "1.0";
+    // Unix times read from a save file are brought within 0 and this (2100-01-01), so that
+    // no time from a file overflows the time-away arithmetic.
+    static constexpr int64_t kLatestTime = 4102444800;
 
     // The sections by key, in file order; a section the file lacks (or holds as null) is absent.
     lumi::JsonValue sections = lumi::JsonValue::object();

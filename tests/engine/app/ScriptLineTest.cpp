@@ -32,6 +32,18 @@ TEST(ScriptLineTest, NumbersAreNoneWhenMissingOrMalformed) {
     EXPECT_FALSE(line.Number(3));
 }
 
+// Numbers no step can use are no numbers: not finite, beyond any screen or clock, beyond int.
+TEST(ScriptLineTest, NumbersOutOfRangeAreNone) {
+    const ScriptLine line =
+        ParseScript("x nan inf -infinity 1e300 -1000000001 1e9 4294967301 -2147483649 2147483647").front();
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_FALSE(line.Number(i)) << line.args[i];
+    EXPECT_EQ(line.Number(5), 1e9);
+    EXPECT_FALSE(line.Integer(6));
+    EXPECT_FALSE(line.Integer(7));
+    EXPECT_EQ(line.Integer(8), 2147483647);
+}
+
 TEST(ScriptLineTest, EmptyTextHasNoSteps) {
     EXPECT_TRUE(ParseScript("").empty());
     EXPECT_TRUE(ParseScript("   \n# nothing\n\n").empty());

@@ -109,6 +109,24 @@ TEST_F(ScriptPlayerTest, BadLinesAreLoggedWithTheirNumberAndSkipped) {
     EXPECT_NE(std::find(journal.begin(), journal.end(), "Target.click"), journal.end());  // the good line ran
 }
 
+TEST_F(ScriptPlayerTest, LinesWithNumbersNoStepCanUseAreRefused) {
+    const std::string lines[] = {"wait nan",          "wait inf",
+                                 "tap nan nan",       "tap 1e300 5",
+                                 "advance-clock inf", "advance-clock 1e300",
+                                 "frames 216001",     "frames 4294967296",
+                                 "drag 0 0 10 10 601", "drag 0 0 10 10 2147483647"};
+    for (const std::string& text : lines) {
+        SCOPED_TRACE(text);
+        LogCapture log;
+        Log::SetQuiet(true);
+        ScriptPlayer player = Script(text.c_str());
+        EXPECT_LE(Play(player), 2);
+        Log::SetQuiet(false);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Script line 1: \"" + text + "\" does not fit"));
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    }
+}
+
 TEST_F(ScriptPlayerTest, HostStepsReachTheHostInOrder) {
     ScriptPlayer player = Script("pause\nadvance-clock 10\nresume\nscreenshot shots/one two.png\nquit");
     Play(player);

@@ -12,7 +12,9 @@
 #include "engine/clock/Clock.h"
 #include "engine/data/DataFolder.h"
 #include "engine/data/Json.h"
+#include "game/board/generators/GeneratorItemController.h"
 #include "game/board/progress/PlayerProgress.h"
+#include "game/effects/generator/GeneratorCooldownEffect.h"
 #include "game/storage/save/GameSaveSystem.h"
 #include "tests/game/support/GameRun.h"
 #include "tests/support/TempDataFolder.h"
@@ -95,5 +97,40 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"EnergyTimeOldest", "lastEnergyUpdateTime", kMinInt64, Coins, 40},
         NumberCase{"EnergyTimeLatest", "lastEnergyUpdateTime", kMaxInt64, Coins, 40}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A generator's rest saved as starting at either end of the 64-bit range is read within the
+// window of saved times: the generator comes back and nothing overflows.
+TEST(SavedEffectTimesTest, AreReadWithinTheWindowOfSavedTimes) {
+    lumi::test::TempDataFolder data;
+    lumi::Clock::SetFixedUtc(save_test::kStartUtc);
+    for (const int64_t start : {kMinInt64, kMaxInt64}) {
+        SCOPED_TRACE(start);
+        {
+            GameRun run;
+            run.Start(false);
+            ItemControllerBase* toolbox = run.Spawn("toolbox", {0, 0});
+            dynamic_cast<GeneratorItemController&>(*toolbox).CooldownEffect()->StartCooldown(*toolbox);
+            ASSERT_TRUE(run.saves->SaveGame());
+        }
+        JsonValue file = JsonValue::parse(*DataFolder::ReadText(kMain));
+        for (JsonValue& effect : file["boardData"]["slots"][0]["effects"]) {
+            JsonValue state = JsonValue::parse(effect["serializedData"].get<std::string>());
+            if (state.contains("cooldownStartTimestamp"))
+                state["cooldownStartTimestamp"] = start;
+            effect["serializedData"] = state.dump();
+        }
+        ASSERT_TRUE(DataFolder::WriteText(kMain, file.dump(4)));
+
+        GameRun next;
+        next.Start();
+        next.Wait(2);
+        auto* toolbox = dynamic_cast<GeneratorItemController*>(next.ItemAt({0, 0}));
+        ASSERT_TRUE(toolbox);
+        EXPECT_TRUE(toolbox->CooldownEffect());
+        EXPECT_TRUE(next.saves->SaveGame());
+        ASSERT_TRUE(DataFolder::Delete(kMain) && DataFolder::Delete("game_save_backup.json"));
+    }
+    lumi::Clock::UseSystem();
+}
 
 }  // namespace
