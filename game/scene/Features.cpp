@@ -26,7 +26,9 @@
 #include "game/orders/rewards/RewardsFeature.h"
 #include "game/screens/loading/LoadingWindowFeature.h"
 #include "game/screens/main/MainWindowFeature.h"
+#include "game/screens/popups/PopupWindowsFeature.h"
 #include "game/screens/tooltips/TooltipsFeature.h"
+#include "game/screens/tutorial/TutorialFeature.h"
 #include "game/screens/ui/UITargetsFeature.h"
 #include "game/screens/windows/WindowsFeature.h"
 #include "game/shop/ads/AdsFeature.h"
@@ -75,7 +77,9 @@ void Features::EnsureRegistered() {
     BubbleFeature::Register();
     SpecialItemsFeature::Register();
     DialogueFeature::Register();
+    TutorialFeature::Register();
     MainWindowFeature::Register();
+    PopupWindowsFeature::Register();
     LoadingWindowFeature::Register();
     StartupFeature::Register();
 }

@@ -29,6 +29,16 @@ inline lumi::Image* AddImage(lumi::Object& object, const std::string& sprite, lu
     return image;
 }
 
+// A picture that fills a new child of the parent, inset on every side, in its own proportions.
+inline lumi::Image* AddIcon(lumi::Object& parent, const std::string& name, const std::string& sprite,
+                            float inset = 0) {
+    lumi::Object* picture = parent.CreateChild(name);
+    picture->Rect().Stretch({inset, inset}, {inset, inset});
+    lumi::Image* image = AddImage(*picture, sprite, lumi::Color::White());
+    image->SetPreserveAspect(true);
+    return image;
+}
+
 // A one-line centred label that lets pointer hits through (RtlText for Persian, Text for plain).
 template <class TextKind = lumi::RtlText>
 TextKind* AddText(lumi::Object& object, int fontSize, lumi::Color color) {

@@ -47,6 +47,11 @@ public:
     void PauseMusic();
     void ResumeMusic();
     void PlaySFX(AudioID id);
+    // The scene's audio manager plays the effect; without one, nothing happens.
+    static void Play(AudioID id) {
+        if (AudioManager* audio = Instance())
+            audio->PlaySFX(id);
+    }
 
     void SetMusicVolume(float volume);
     void SetSFXVolume(float volume);

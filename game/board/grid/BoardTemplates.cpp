@@ -26,7 +26,7 @@ namespace {
 
 // Screen space the board leaves to the status bar and orders above it and the toolbar below.
 constexpr float kTopReserve = 300;
-constexpr float kBottomReserve = 70;
+constexpr float kBottomReserve = 196;
 constexpr float kSideMargin = 12;
 constexpr float kCellGap = 6;
 constexpr float kPanelPadding = 8;

@@ -23,6 +23,7 @@
 #include "game/orders/dialogue/DialogueWindowProps.h"
 #include "game/scene/DevCommands.h"
 #include "game/screens/hud/StatusBarUI.h"
+#include "game/screens/tutorial/TutorialManager.h"
 #include "game/screens/ui/UITargetRegistry.h"
 #include "game/storage/save/GameSaveSystem.h"
 #include "game/storage/save/GameSaveSystemSignals.h"
@@ -95,8 +96,7 @@ void MainWindowController::OnInitialize() {
         boardView->Initialize(boardManager.Get());
     }
     GameSaveSystem* saves = GameSaveSystem::Instance();
-    const bool newPlayer = !saves || !saves->HasBufferedSaveData();
-    if (!newPlayer)
+    if (saves && saves->HasBufferedSaveData())
         saves->InitializeBoard();
     if (inventoryManager)
         inventoryManager->Initialize();
@@ -114,21 +114,27 @@ void MainWindowController::OnInitialize() {
     lumi::Ref<MainWindowController> self(this);
     lumi::DelayedCalls::After(
         openingDelay,
-        [self, newPlayer] {
+        [self] {
             if (self)
-                self->StartOpeningSequence(newPlayer);
+                self->SetupFirstTimeBoard();
         },
         &GetObject());
 }
 
-// The tutorial will decide who counts as new by its completed steps; until it keeps them, a
-// player without a saved game is new.
-void MainWindowController::StartOpeningSequence(bool newPlayer) {
-    if (!newPlayer)
+// A player who has completed at most one tutorial step counts as new: the tutorial starts
+// afresh behind the opening dialogue. The first step is asked for at every start until it is done.
+void MainWindowController::SetupFirstTimeBoard() {
+    TutorialManager* tutorial = TutorialManager::Instance();
+    if (!tutorial)
         return;
-    if (ConversationPtr opening = DialogueCache::GetConversation(kOpeningDialogue))
-        Signals::Get<GameSignals::OpenDialogueWindowSignal>().Dispatch(
-            std::make_shared<DialogueWindowProps>(opening));
+    if (tutorial->GetCompletedSteps().size() <= 1) {
+        tutorial->ResetAllProgress();
+        if (ConversationPtr opening = DialogueCache::GetConversation(kOpeningDialogue))
+            Signals::Get<GameSignals::OpenDialogueWindowSignal>().Dispatch(
+                std::make_shared<DialogueWindowProps>(opening));
+    }
+    if (!tutorial->IsStepCompleted(kFirstTutorialStep))
+        tutorial->ManuallyTriggerStep(kFirstTutorialStep);
 }
 
 void MainWindowController::OnGameLoaded() {

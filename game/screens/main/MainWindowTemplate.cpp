@@ -23,9 +23,10 @@
 #include "game/screens/hud/StatusBarTemplate.h"
 #include "game/screens/hud/StatusBarUI.h"
 #include "game/screens/main/MainWindowController.h"
+#include "game/screens/toolbar/ToolBarTemplate.h"
+#include "game/screens/toolbar/ToolBarUI.h"
 #include "game/screens/windows/ScreenIds.h"
 #include "game/storage/inventory/InventoryButton.h"
-#include "game/storage/inventory/InventoryTemplates.h"
 #include "game/storage/prizes/PrizeQueue.h"
 #include "game/storage/prizes/PrizeQueueTemplate.h"
 
@@ -37,29 +38,8 @@ namespace {
 
 constexpr Vec2 kPrizeButtonAt{16, -140};  // from the top left, under the status bar
 constexpr Vec2 kPrizeButtonSize{120, 120};
-// As the inventory button in the other corner.
-constexpr Vec2 kCornerButtonSize{72, 72};
-constexpr float kCornerMargin = 14;
-constexpr float kBottomMargin = 4;
-constexpr Color kButtonColor{1, 0.8f, 0.35f, 1};
-
-// A round-cornered square with the house emoji in the bottom left corner; it opens the home.
-lumi::Button* AddHomeButton(Object& parent) {
-    Object* object = parent.CreateChild("HomeButton");
-    object->Rect().Place({0, 0}, {kCornerMargin, kBottomMargin}, kCornerButtonSize);
-    auto* background = object->AddComponent<lumi::Image>();
-    background->SetSprite("button:rounded");
-    background->SetColor(kButtonColor);
-    Object* icon = object->CreateChild("Icon");
-    icon->Rect().Stretch({12, 12}, {12, 12});
-    AddImage(*icon, "emoji:🏠", Color::White())->SetPreserveAspect(true);
-    object->AddComponent<lumi::CanvasGroup>();
-    auto* button = object->AddComponent<lumi::Button>();
-    button->SetPressScale(0.92f);
-    button->OnClick().AddListener(
-        [] { lumi::Signals::Get<GameSignals::ShowWindowSignal>().Dispatch(ScreenIds::HomeWindow); });
-    return button;
-}
+// The next-item suggestion sits between the board and the toolbar.
+constexpr float kNextItemBottom = ToolBarTemplate::kHeight + 8;
 
 }  // namespace
 
@@ -79,19 +59,22 @@ Object* BuildMainWindow(Object& parent) {
     PrizeQueue* prizes = PrizeQueueTemplate::Build(*root);
     prizes->GetObject().Rect().Place({0, 1}, kPrizeButtonAt, kPrizeButtonSize);
 
-    // The inventory's own button (bottom right) opens the inventory and takes dropped items.
-    InventoryButton* inventory = InventoryTemplates::Button(*root);
-    window->boardView->_inventoryButton = inventory;
-    window->inventoryButton = inventory->GetObject().GetComponent<lumi::Button>();
-    window->inventoryButtonCanvasGroup = inventory->GetObject().GetComponent<lumi::CanvasGroup>();
-
     window->seasonPassButton = &RewardTemplates::SeasonPassButton(*root)->GetObject();
-    window->homeButton = AddHomeButton(*root);
-    window->homeButtonCanvasGroup = window->homeButton->GetObject().GetComponent<lumi::CanvasGroup>();
+
+    // The toolbar under the board holds the home and inventory buttons; the inventory button
+    // also takes items dropped from the board.
+    ToolBarUI* toolBar = ToolBarTemplate::Build(*root);
+    window->toolBar = toolBar;
+    window->inventoryButton = toolBar->_inventoryButton;
+    window->inventoryButtonCanvasGroup = toolBar->_inventoryButton->GetObject().GetComponent<lumi::CanvasGroup>();
+    window->boardView->_inventoryButton = toolBar->_inventoryButton->GetObject().GetComponent<InventoryButton>();
+    window->homeButton = toolBar->_homeButton;
+    window->homeButtonCanvasGroup = toolBar->_homeButton->GetObject().GetComponent<lumi::CanvasGroup>();
 
     // Help for the board: idle hints on it, the next-item suggestion below it.
     root->AddComponent<HintManager>();
     NextItemHelper* nextItem = NextItemPanelTemplate::Build(*root);
+    nextItem->GetObject().Rect().SetAnchoredPosition({0, kNextItemBottom});
     nextItem->_orderManager = window->orderManager;
     nextItem->_inventoryManager = window->inventoryManager;
     return root;

@@ -4,7 +4,6 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/signal/Signal.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -12,8 +11,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RtlText.h"
 #include "engine/window/FadeTransition.h"
-#include "game/board/GameSignals.h"
-#include "game/board/audio/AudioManager.h"
 #include "game/scene/UiBuilders.h"
 #include "game/screens/windows/ScreenIds.h"
 #include "game/storage/inventory/InventoryButton.h"
@@ -53,11 +50,6 @@ lumi::Image* AddEmoji(Object& parent, const std::string& name, const std::string
     lumi::Image* image = AddImage(*picture, emoji.empty() ? "" : "emoji:" + emoji, Color::White());
     image->SetPreserveAspect(true);
     return image;
-}
-
-void PlayClick() {
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlaySFX(AudioID::ButtonClick);
 }
 
 void BuildTitle(Object& panel) {
@@ -110,10 +102,6 @@ InventoryButton* InventoryTemplates::Button(Object& parent) {
     object->AddComponent<lumi::CanvasGroup>();
     auto* button = object->AddComponent<lumi::Button>();
     button->SetPressScale(0.92f);
-    button->OnClick().AddListener([] {
-        PlayClick();
-        lumi::Signals::Get<GameSignals::OpenInventoryWindowSignal>().Dispatch();
-    });
     auto* drop = object->AddComponent<InventoryButton>();
     drop->buttonImage = background;
     return drop;

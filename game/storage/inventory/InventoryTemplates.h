@@ -11,8 +11,8 @@ class InventorySlot;
 // inventory window with its places.
 class InventoryTemplates {
 public:
-    // A round 📦 button in the bottom right corner of the parent (a full-screen window): a tap
-    // opens the inventory window, a dragged item released over it is stored.
+    // A round 📦 button in the bottom right corner of the parent: a dragged item released over
+    // it is stored. What a tap does is the owner's (the toolbar opens the inventory window).
     static InventoryButton* Button(lumi::Object& parent);
     // A rounded place with the item's emoji picture on it.
     static InventorySlot* Slot(lumi::Object& parent);

@@ -16,6 +16,9 @@
 #include "game/scene/DevCommands.h"
 #include "game/screens/main/MainWindowController.h"
 #include "game/screens/main/MainWindowTemplate.h"
+#include "game/screens/tutorial/TutorialManager.h"
+#include "game/screens/tutorial/TutorialStep.h"
+#include "game/board/assets/DataAssets.h"
 #include "game/screens/ui/UITargetRegistry.h"
 #include "game/storage/inventory/InventorySystem.h"
 #include "game/storage/prizes/PrizeQueue.h"
@@ -31,6 +34,9 @@ GameRun::GameRun(bool withMainWindow) {
     saves = scene.CreateObject("GameSaveSystem")->AddComponent<GameSaveSystem>();
     scene.CreateObject("UITargetRegistry")->AddComponent<UITargetRegistry>();
     rewards = BuildRewardManager(scene);
+    tutorial = scene.CreateObject("TutorialManager")->AddComponent<TutorialManager>();
+    if (const auto* content = DataAssets::Find<TutorialSequences>("TutorialSequences"))
+        tutorial->tutorialSequences = content->tutorialSequences;
     manager = BuildBoardManager(scene);
     if (!withMainWindow)
         return;

@@ -14,6 +14,7 @@ class MainWindowController;
 class PrizeQueue;
 class RewardManager;
 class TimeManager;
+class TutorialManager;
 
 namespace save_test {
 
@@ -21,8 +22,8 @@ namespace save_test {
 constexpr int64_t kStartUtc = 1740826800;
 
 // One run of the game's board side, built as the game builds it and with the game's content:
-// the time service, the save system, the UI targets, the reward manager, the board manager and
-// the main window (board, status bar, order side, prize stack, inventory and home buttons). Runs
+// the time service, the save system, the UI targets, the reward manager, the tutorial, the board
+// manager and the main window (board, status bar, order side, prize stack, toolbar). Runs
 // made one after another in one data folder are the game quit and started again: each starts with
 // the stores as a new process has them.
 class GameRun {
@@ -53,6 +54,7 @@ public:
     BoardView* view = nullptr;
     PrizeQueue* prizes = nullptr;
     RewardManager* rewards = nullptr;
+    TutorialManager* tutorial = nullptr;
 };
 
 }  // namespace save_test

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -11,6 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/data/DataFolder.h"
+#include "engine/data/Json.h"
+#include "engine/data/Settings.h"
 #include "engine/signal/Signal.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/board/GameSignals.h"
@@ -19,6 +22,8 @@
 #include "game/board/progress/PlayerProgress.h"
 #include "game/orders/dialogue/DialogueWindowProps.h"
 #include "game/scene/DevCommands.h"
+#include "game/screens/tutorial/TutorialManager.h"
+#include "game/screens/tutorial/TutorialSaveData.h"
 #include "game/storage/save/GameSaveSystem.h"
 #include "tests/game/support/GameRun.h"
 #include "tests/support/TempDataFolder.h"
@@ -118,36 +123,54 @@ TEST_F(MainWindowControllerTest, RestoringEnergyPopsTheEnergyCounter) {
     EXPECT_EQ(animated, "energy");
 }
 
-TEST(MainWindowOpeningTest, ANewPlayerIsGreetedByTheOpeningDialogueAndAReturningOneIsNot) {
+struct OpeningCase {
+    const char* name;
+    std::vector<std::string> completedSteps;
+    bool greeted;  // the progress is wiped and the opening dialogue plays
+};
+
+void PrintTo(const OpeningCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MainWindowOpeningTest : public ::testing::TestWithParam<OpeningCase> {};
+
+// A player who has completed at most one tutorial step counts as new, whatever the save says.
+TEST_P(MainWindowOpeningTest, ANewPlayerIsGreetedAndTheFirstStepIsAskedForUntilDone) {
     lumi::test::TempDataFolder data;
     lumi::Clock::SetFixedUtc(save_test::kStartUtc);
+    TutorialSaveData progress;
+    progress.completedSteps = GetParam().completedSteps;
+    progress.completedDialogues = {"Merge_Beginning"};
+    lumi::Settings::SetString("TutorialProgress_v2", lumi::Json::Dump(progress, lumi::JsonStyle::Pretty));
     std::vector<std::string> opened;
-    auto listen = [&opened](GameRun& run) {
+    {
+        GameRun run;
         lumi::Signals::Get<GameSignals::OpenDialogueWindowSignal>().AddListener(
             &run, [&opened](const std::shared_ptr<DialogueWindowProps>& props) {
                 opened.push_back(props->Conversation()->conversationID);
             });
-    };
-    {
-        GameRun first;
-        listen(first);
-        first.Start(false);
-        first.Wait(0.05f, 1 / 60.f);
+        run.Start(false);
+        run.Wait(0.05f, 1 / 60.f);
         EXPECT_TRUE(opened.empty()) << "it waits 0.1 s";
-        first.Wait(0.1f, 1 / 60.f);
-        EXPECT_EQ(opened, std::vector<std::string>{"Merge_Beginning"});
-        ASSERT_TRUE(first.saves->ForceSave());
-    }
-    opened.clear();
-    {
-        GameRun second;
-        listen(second);
-        second.Start(false);
-        second.Wait(1);
-        EXPECT_TRUE(opened.empty());
+        run.Wait(0.1f, 1 / 60.f);
+        EXPECT_EQ(opened, GetParam().greeted ? std::vector<std::string>{"Merge_Beginning"} : std::vector<std::string>{});
+        EXPECT_EQ(run.tutorial->IsDialogueCompleted("Merge_Beginning"), !GetParam().greeted);
+        // The first step has no window: asked for, it completes at once.
+        const std::vector<std::string> steps = run.tutorial->GetCompletedSteps();
+        ASSERT_FALSE(steps.empty());
+        EXPECT_EQ(steps.front(), GetParam().greeted ? "intro_sequence_01" : GetParam().completedSteps.front());
+        EXPECT_EQ(std::count(steps.begin(), steps.end(), "intro_sequence_01"), 1);
+        EXPECT_EQ(run.tutorial->CurrentActiveStep(), nullptr) << "a completed first step is not forced again";
     }
     lumi::Clock::UseSystem();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    CompletedSteps, MainWindowOpeningTest,
+    ::testing::Values(OpeningCase{"None", {}, true}, OpeningCase{"One", {"intro_sequence_01"}, true},
+                      OpeningCase{"Two", {"intro_sequence_01", "intro_sequence_02"}, false},
+                      OpeningCase{"ManyWithoutTheFirst", {"intro_sequence_03", "intro_sequence_02"}, false}));
 
 TEST_F(MainWindowControllerTest, TheWelcomeDialogueIsTheBoardsOwnOrTheOpening) {
     std::vector<std::string> opened;

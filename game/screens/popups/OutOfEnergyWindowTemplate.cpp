@@ -1,0 +1,63 @@
+#include "game/screens/popups/OutOfEnergyWindowTemplate.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RtlText.h"
+#include "game/scene/UiBuilders.h"
+#include "game/screens/popups/OutOfEnergyWindowController.h"
+#include "game/screens/popups/PopupTemplate.h"
+#include "game/screens/windows/ScreenIds.h"
+
+using lumi::Color;
+using lumi::Object;
+using lumi::Vec2;
+
+namespace {
+
+constexpr Vec2 kPanelSize{580, 640};
+constexpr Color kGlow{1, 0.85f, 0.3f, 0.35f};
+constexpr Color kBuyColor{0.24f, 0.7f, 0.36f, 1};
+constexpr Color kRefusal{0.8f, 0.2f, 0.2f, 1};
+
+constexpr const char* kTitle = "انرژی تمام شد!";
+constexpr const char* kOffer = "{1} انرژی تازه بگیر و به ساختن ادامه بده؛ فقط {0} الماس.";
+
+lumi::Button* BuildPurchaseButton(Object& panel, OutOfEnergyWindowController& window) {
+    Object* object = AddChild(panel, "PurchaseButton", {0.5f, 0}, {0, 120}, {300, 96});
+    AddImage(*object, "button:pill", kBuyColor, true);
+    Object* icon = AddChild(*object, "Gem", {1, 0.5f}, {-40, 0}, {56, 56});
+    AddImage(*icon, "emoji:💎", Color::White())->SetPreserveAspect(true);
+    Object* price = object->CreateChild("Price");
+    price->Rect().Stretch({24, 0}, {90, 0});
+    window._priceText = AddText(*price, 42, Color::White());
+    auto* button = object->AddComponent<lumi::Button>();
+    button->SetPressScale(0.94f);
+    return button;
+}
+
+}  // namespace
+
+Object* OutOfEnergyWindowTemplate::Build(Object& parent) {
+    Object* panel = nullptr;
+    Object* root = PopupTemplate::Root(parent, ScreenIds::OutOfEnergyWindow, kPanelSize, panel);
+    auto* window = root->AddComponent<OutOfEnergyWindowController>();
+    PopupTemplate::Title(*panel, kTitle);
+    window->_closeButton = PopupTemplate::CloseButton(*panel);
+
+    Object* glow = AddChild(*panel, "Glow", {0.5f, 1}, {0, -110}, {200, 200});
+    AddImage(*glow, "shape:circle", kGlow);
+    AddIcon(*glow, "Bolt", "emoji:⚡", 24);
+    lumi::RtlText* offer = PopupTemplate::Caption(
+        *panel, lumi::Format(kOffer, window->gemCost, window->energyAmount), 330, 28);
+    offer->SetAlignment({lumi::HorizontalAlignment::Center, lumi::VerticalAlignment::Middle});
+
+    window->_purchaseButton = BuildPurchaseButton(*panel, *window);
+    Object* message = AddChild(*panel, "Message", {0.5f, 0}, {0, 40}, {520, 64});
+    window->_messageText = AddText(*message, 22, kRefusal);
+    window->_messageText->SetWrapping(true);
+    message->SetActive(false);
+    return root;
+}
