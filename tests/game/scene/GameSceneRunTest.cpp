@@ -48,6 +48,21 @@ protected:
         return record;
     }
 
+    // The tutorial's progress in the data folder's settings, as a player who has completed these
+    // steps has it.
+    void SetCompletedTutorialSteps(const std::vector<std::string>& steps) const {
+        lumi::JsonValue settings = lumi::JsonValue::object();
+        std::ifstream in(Path("data/settings.json"));
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        lumi::Json::Parse(text.str(), settings, error);
+        lumi::JsonValue progress = lumi::JsonValue::object();
+        progress["completedSteps"] = steps;
+        settings["TutorialProgress_v2"] = progress.dump();
+        std::ofstream(Path("data/settings.json")) << settings.dump();
+    }
+
     // Every line appears, in this order.
     void ExpectInOrder(const std::vector<std::string>& lines) const {
         size_t at = 0;
@@ -122,6 +137,10 @@ TEST_F(GameSceneRunTest, ANewPlayerIsGreetedByTheOpeningDialogueOverTheBoard) {
     EXPECT_LT(board[0], panel[0] - 40);
 
     ASSERT_EQ(Run("--frames 300"), 0) << log;
+    EXPECT_NE(log.find("Dialogue started"), std::string::npos)
+        << "a player who has not got past the first tutorial step is greeted again";
+    SetCompletedTutorialSteps({"intro_sequence_01", "intro_sequence_02"});
+    ASSERT_EQ(Run("--frames 300"), 0) << log;
     EXPECT_EQ(log.find("Dialogue started"), std::string::npos)
         << "a returning player goes straight to the board";
 }
@@ -182,6 +201,11 @@ TEST_F(GameSceneRunTest, PlayQuitAndStartAgainFindsTheGameAsItWasLeft) {
         toolbox = slot.itemId == "toolbox" ? &slot : toolbox;
     ASSERT_TRUE(toolbox);
 
+    // A player past the tutorial, so that nothing stands between the taps and the board.
+    std::vector<std::string> steps;
+    for (int i = 1; i <= 10; ++i)
+        steps.push_back("intro_sequence_" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+    SetCompletedTutorialSteps(steps);
     const std::string cell = std::to_string(toolbox->x) + " " + std::to_string(toolbox->y);
     WriteFile("play.txt", "wait 2\ntap 76 1086\nwait 0.5\ntap-cell " + cell + "\nwait 0.3\ntap-cell " + cell +
                               "\nwait 1\nquit\n");

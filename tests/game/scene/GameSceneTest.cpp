@@ -45,7 +45,7 @@ TEST_F(GameSceneTest, BuildsTheServicesInTheirStartUpOrder) {
                                         "DecorationManager", "EventManager", "UITargetRegistry",
                                         "TooltipManager", "RewardManager", "LevelRewardManager",
                                         "UIController", "Ads", "ShopManager", "BoardManager", "DialogueManager",
-                                        "ResolutionManager", "GameBootstrap", "GameInitializer"}));
+                                        "TutorialManager", "ResolutionManager", "GameBootstrap", "GameInitializer"}));
 }
 
 TEST_F(GameSceneTest, TheWindowFrameHoldsEveryWindowInItsOrderWithTheFeaturesBuilders) {
