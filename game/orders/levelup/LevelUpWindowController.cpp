@@ -17,6 +17,7 @@
 #include "game/orders/OrderCompletionLock.h"
 #include "game/orders/levelup/LevelUpWindowProperties.h"
 #include "game/orders/rewards/RewardManager.h"
+#include "game/screens/tutorial/TutorialManager.h"
 
 using lumi::Vec2;
 
@@ -222,6 +223,10 @@ void LevelUpWindowController::StartRewardAnimations() {
         OrderCompletionLock::WhenFree([properties] {
             if (properties->OnLevelUpComplete())
                 properties->OnLevelUpComplete()();
+            // The tutorial's later steps wait for the second and third levels.
+            const int level = properties->NewLevel();
+            if (TutorialManager* tutorial = TutorialManager::Instance(); tutorial && (level == 2 || level == 3))
+                tutorial->SetGameState("ReachedLevel" + std::to_string(level), true);
         });
     };
     _rewardAnimationsStarted = true;

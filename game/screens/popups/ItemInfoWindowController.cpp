@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/board/audio/AudioManager.h"
 #include "game/board/items/CurrencyItemData.h"
+#include "game/board/items/DeckEntry.h"
 #include "game/board/items/GeneratorItemData.h"
 #include "game/board/items/ItemData.h"
 #include "game/effects/special/GarbageItemData.h"
@@ -144,9 +145,14 @@ void ItemInfoWindowController::FillProduction(const std::vector<const ItemData*>
 
 void ItemInfoWindowController::FillByKind(const ItemData& data) {
     if (const auto* generator = dynamic_cast<const GeneratorItemData*>(&data)) {
+        // A generator that lists no outputs shows what its deck holds.
         std::vector<const ItemData*> outputs;
         for (const GeneratorItemData::GeneratorOutput& output : generator->possibleOutputs)
             outputs.push_back(output.item);
+        if (outputs.empty()) {
+            for (const DeckEntry& entry : generator->deckEntries)
+                outputs.push_back(entry.item);
+        }
         FillProduction(outputs, data, true);
         return;
     }

@@ -2,21 +2,30 @@
 
 #include <memory>
 
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextBase.h"
+#include "engine/signal/Signal.h"
+#include "game/board/GameSignals.h"
 #include "game/board/audio/AudioManager.h"
 #include "game/board/progress/PlayerProgress.h"
 #include "game/effects/particles/EffectManager.h"
 #include "game/orders/rewards/RewardData.h"
 #include "game/orders/rewards/RewardManager.h"
+#include "game/scene/DevCommands.h"
+#include "game/screens/windows/ScreenIds.h"
 
 using lumi::Log;
 
 void OutOfEnergyWindowController::AddListeners() {
+    if (lumi::Application::IsDevMode())
+        DevCommands::Register("Debug: Show Out Of Energy Window", [] {
+            lumi::Signals::Get<GameSignals::ShowWindowSignal>().Dispatch(ScreenIds::OutOfEnergyWindow);
+        });
     if (_purchaseButton)
         _purchaseButton->OnClick().AddListener([this] { OnPurchaseButtonClicked(); });
     if (_closeButton)

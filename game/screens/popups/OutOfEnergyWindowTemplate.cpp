@@ -23,7 +23,7 @@ constexpr Color kBuyColor{0.24f, 0.7f, 0.36f, 1};
 constexpr Color kRefusal{0.8f, 0.2f, 0.2f, 1};
 
 constexpr const char* kTitle = "انرژی تمام شد!";
-constexpr const char* kOffer = "{1} انرژی تازه بگیر و به ساختن ادامه بده؛ فقط {0} الماس.";
+constexpr const char* kOffer = "{1} انرژی تازه، فقط با {0} الماس!";
 
 lumi::Button* BuildPurchaseButton(Object& panel, OutOfEnergyWindowController& window) {
     Object* object = AddChild(panel, "PurchaseButton", {0.5f, 0}, {0, 120}, {300, 96});

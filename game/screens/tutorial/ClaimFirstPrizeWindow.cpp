@@ -26,8 +26,9 @@ void ClaimFirstPrizeWindow::FindTarget() {
     }
 }
 
+// The stack's button, or the stack itself when it takes its taps without one.
 lumi::Object* ClaimFirstPrizeWindow::HoleTarget() const {
-    return _button ? &_button->GetObject() : nullptr;
+    return _button ? &_button->GetObject() : _buttonTransform.Get();
 }
 
 void ClaimFirstPrizeWindow::OnHoleButtonClicked() {

@@ -3,7 +3,7 @@
 #include "game/screens/tutorial/KeyedButtonTutorialWindow.h"
 
 // Spotlights the prize stack (UI target "PrizeButton"): the hole covers the stack's button (on
-// the target or its nearest ancestor), the hand the target. A tap on the hole shrinks the hole
+// the target or its nearest ancestor; the stack itself when it has none), the hand the target. A tap on the hole shrinks the hole
 // away, collects the top prize onto the board for real and completes 0.7 s later, whether or
 // not the prize found a free cell. The tap is not passed on to the prize button.
 class ClaimFirstPrizeWindow : public KeyedButtonTutorialWindow {

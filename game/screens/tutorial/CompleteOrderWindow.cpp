@@ -4,7 +4,6 @@
 #include "engine/core/Scene.h"
 #include "engine/routine/Waits.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/TextBase.h"
 #include "game/orders/InventoryManager.h"
 #include "game/orders/Order.h"
 #include "game/orders/cards/CustomerOrderWidget.h"
@@ -60,8 +59,7 @@ void CompleteOrderWindow::OnEnable() {
 
 lumi::Routine CompleteOrderWindow::SearchUntilFound() {
     ShowOverlay(false);
-    if (_instructionText)
-        _instructionText->GetObject().SetActive(false);
+    ShowInstruction(false);
     while (!_targetOrderWidget && !_tutorialCompleted) {
         co_await lumi::WaitForSeconds(_searchInterval);
         FindTarget();
@@ -69,13 +67,20 @@ lumi::Routine CompleteOrderWindow::SearchUntilFound() {
     if (_tutorialCompleted)
         co_return;
     ShowOverlay(true);
-    if (_instructionText)
-        _instructionText->GetObject().SetActive(true);
+    ShowInstruction(true);
     SetupHole();
     StartRoutine(StartHandAnimationDelayed());
 }
 
 void CompleteOrderWindow::Update() {
+    // A card that went (the strip rebuilt it, or its order was done elsewhere) is looked for again.
+    if (_isSubscribedToWidget && !_targetOrderWidget && !_tutorialCompleted) {
+        _isSubscribedToWidget = false;
+        StopHandAnimation();
+        StopHolePulse();
+        StartRoutine(SearchUntilFound());
+        return;
+    }
     if (!_targetOrderWidget || !_targetCompleteButton)
         return;
     TutorialWindowBase::Update();

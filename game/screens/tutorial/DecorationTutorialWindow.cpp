@@ -21,6 +21,7 @@ void DecorationTutorialWindow::OnPropertiesSet() {
     ForgetIndicator();
     _tutorialCompleted = false;
     ShowOverlay(false);
+    ShowInstruction(false);
     if (_instructionText)
         _instructionText->SetText(_tutorialText);
 }
@@ -34,6 +35,7 @@ lumi::Routine DecorationTutorialWindow::FindIndicatorLoop() {
         if (TryFindIndicator()) {
             _indicatorFound = true;
             ShowOverlay(true);
+            ShowInstruction(true);
             SetupHole();
             co_await StartHandAnimationDelayed();
             co_return;

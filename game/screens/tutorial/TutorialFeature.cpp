@@ -7,6 +7,7 @@
 #include "game/scene/SceneServices.h"
 #include "game/screens/tutorial/TutorialManager.h"
 #include "game/screens/tutorial/TutorialStep.h"
+#include "game/screens/tutorial/TutorialWindowTemplates.h"
 
 void TutorialFeature::Register() {
     DataAssetKinds::Register<TutorialSequences>("TutorialSequences");
@@ -15,4 +16,5 @@ void TutorialFeature::Register() {
         if (const auto* content = DataAssets::Find<TutorialSequences>("TutorialSequences"))
             tutorial->tutorialSequences = content->tutorialSequences;
     });
+    TutorialWindowTemplates::Register();
 }

@@ -42,6 +42,7 @@ void TutorialWindowBase::OnPropertiesSet() {
     if (_holeImage)
         _holeImage->GetObject().Rect().SetLocalScale({1, 1});
     ShowOverlay(true);
+    ShowInstruction(true);
     if (_instructionText)
         _instructionText->SetText(_tutorialText);
     FindTarget();
@@ -102,7 +103,7 @@ void TutorialWindowBase::UpdateHolePosition() {
     if (!target || !_holeRectTransform)
         return;
     SpotlightMotion::PlaceOver(*_holeRectTransform, *target, _holePadding, true);
-    PlaceInstruction(*_holeRectTransform);
+    PlaceInstruction(_holeRectTransform->Rect().WorldRect());
 }
 
 void TutorialWindowBase::UpdateHandPosition() {
@@ -125,11 +126,22 @@ void TutorialWindowBase::ShowOverlay(bool shown) {
         _overlayImage->GetObject().SetActive(shown);
 }
 
-void TutorialWindowBase::PlaceInstruction(const lumi::Object& hole) {
-    if (!_instructionText)
+lumi::Object* TutorialWindowBase::InstructionObject() const {
+    if (_instructionPanel)
+        return _instructionPanel.Get();
+    return _instructionText ? &_instructionText->GetObject() : nullptr;
+}
+
+void TutorialWindowBase::ShowInstruction(bool shown) {
+    if (lumi::Object* instruction = InstructionObject())
+        instruction->SetActive(shown);
+}
+
+void TutorialWindowBase::PlaceInstruction(const lumi::Rect& spot) {
+    lumi::Object* instruction = InstructionObject();
+    if (!instruction)
         return;
-    lumi::RectTransform& label = _instructionText->GetObject().Rect();
-    const lumi::Rect spot = hole.Rect().WorldRect();
+    lumi::RectTransform& label = instruction->Rect();
     const lumi::Rect screen = GetObject().Rect().WorldRect();
     const float half = label.Size().y / 2 + kInstructionGap;
     const bool below = spot.Center().y > screen.Center().y;

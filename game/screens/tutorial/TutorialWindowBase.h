@@ -32,6 +32,7 @@ class TutorialWindowBase : public lumi::WindowController {
 public:
     // Set by the template.
     lumi::Ref<lumi::TextBase> _instructionText;
+    lumi::Ref<lumi::Object> _instructionPanel;  // what keeps clear of the hole; the label without one
     lumi::Ref<lumi::Object> _handAnimationObject;
     lumi::Ref<lumi::CutoutOverlay> _overlayImage;
     lumi::Ref<lumi::Image> _holeImage;
@@ -92,8 +93,11 @@ protected:
     lumi::Routine StartHandAnimationDelayed();
     // The veil comes off while the window has nothing to show, so the game stays playable.
     void ShowOverlay(bool shown);
-    // The instruction sits above the hole when it is in the lower half of the screen, else below.
-    void PlaceInstruction(const lumi::Object& hole);
+    // The instruction sits above the spotlit area (screen rectangle) when it is in the lower half
+    // of the screen, else below it.
+    void PlaceInstruction(const lumi::Rect& spot);
+    void ShowInstruction(bool shown);
+    lumi::Object* InstructionObject() const;
     // Forwards a tap to the element's own button, when it takes taps now (its level gate aside).
     static void ForwardTap(lumi::Button* button, const std::string& logPrefix);
 

@@ -13,6 +13,7 @@
 #include "game/screens/ui/UITargetRegistry.h"
 #include "game/storage/inventory/InventoryItemInstance.h"
 #include "game/storage/inventory/InventorySlot.h"
+#include "game/screens/tutorial/TutorialManager.h"
 #include "game/storage/inventory/InventorySystem.h"
 
 using lumi::Log;
@@ -38,6 +39,8 @@ void InventoryWindowController::OnInitialize() {
         CreateFixedSlots();
     RefreshInventorySlots();
     RegisterFirstSlot();
+    if (TutorialManager* tutorial = TutorialManager::Instance())
+        tutorial->SetGameState("InventoryWindowOpened", true);
 }
 
 void InventoryWindowController::CreateFixedSlots() {

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/data/Json.h"
+#include "game/screens/tutorial/TutorialSaveData.h"
+#include "tests/support/TempDataFolder.h"
+
+namespace {
+
+// Plays a new player's first tutorial steps in the real `lumivale`, headless, and reads the
+// progress it leaves in the settings.
+class TutorialPlayTest : public ::testing::Test {
+protected:
+    std::string Path(const std::string& name) const { return (folder.Path() / name).string(); }
+    int Run(const std::string& script) {
+        std::ofstream(Path("play.txt")) << script;
+        const std::string command = std::string("\"") + LUMIVALE_EXECUTABLE + "\" --headless --seed 3 --data-dir \"" +
+                                    Path("data") + "\" --script \"" + Path("play.txt") + "\" >\"" +
+                                    Path("stdout.txt") + "\" 2>\"" + Path("stderr.txt") + "\"";
+        const int status = std::system(command.c_str());
+        std::ifstream in(Path("stderr.txt"));
+        std::stringstream text;
+        text << in.rdbuf();
+        log = text.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    TutorialSaveData Progress() const {
+        std::ifstream in(Path("data/settings.json"));
+        std::stringstream text;
+        text << in.rdbuf();
+        lumi::JsonValue settings;
+        std::string error;
+        TutorialSaveData progress;
+        if (!lumi::Json::Parse(text.str(), settings, error) || !settings.contains("TutorialProgress_v2"))
+            return progress;
+        lumi::Json::Parse(settings["TutorialProgress_v2"].get<std::string>(), progress, error);
+        return progress;
+    }
+
+    lumi::test::TempDirectory folder;
+    std::string log;
+};
+
+bool Has(const std::vector<std::string>& list, const std::string& id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+TEST_F(TutorialPlayTest, ANewPlayerTapsTheGeneratorAndMergesTheScrewsAsShown) {
+    std::string script =
+        "wait 2.5\n"
+        "tap 590 1100\n"  // skip the opening dialogue
+        "wait 1.5\n"
+        "tap-item toolbox\n";
+    for (int i = 0; i < 4; ++i)
+        script += "wait 1.2\ntap-item toolbox\n";
+    script += "wait 1.5\n";
+    for (int i = 0; i < 6; ++i)
+        script += "merge-item screw_1\nwait 1\n";
+    script += "wait 1\nquit\n";
+    ASSERT_EQ(Run(script), 0) << log;
+
+    const TutorialSaveData progress = Progress();
+    EXPECT_EQ(progress.completedDialogues, std::vector<std::string>{"Merge_Beginning"}) << log;
+    ASSERT_GE(progress.completedSteps.size(), 3u) << log;
+    EXPECT_EQ(progress.completedSteps[0], "intro_sequence_01");
+    EXPECT_EQ(progress.completedSteps[1], "intro_sequence_02");
+    EXPECT_EQ(progress.completedSteps[2], "intro_sequence_03");
+    bool threeScrews = false;
+    for (const SerializableGameState& state : progress.gameStatesList)
+        threeScrews |= state.key == "HasThreeScrews" && state.value;
+    EXPECT_TRUE(threeScrews);
+    EXPECT_FALSE(Has(progress.completedSteps, "intro_sequence_05")) << "no order was completed";
+}
+
+}  // namespace
