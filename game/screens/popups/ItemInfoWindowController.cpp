@@ -18,6 +18,7 @@
 #include "game/board/items/GeneratorItemData.h"
 #include "game/board/items/ItemData.h"
 #include "game/effects/special/GarbageItemData.h"
+#include "game/effects/special/HomeEffectConfig.h"
 #include "game/effects/special/HomeItemData.h"
 #include "game/effects/special/MarketItemData.h"
 #include "game/effects/special/TransmuterItemData.h"
@@ -161,8 +162,16 @@ void ItemInfoWindowController::FillByKind(const ItemData& data) {
     if (dynamic_cast<const CurrencyItemData*>(&data) || dynamic_cast<const GarbageItemData*>(&data) ||
         dynamic_cast<const MarketItemData*>(&data))
         return;
-    if (dynamic_cast<const HomeItemData*>(&data))
+    if (const auto* home = dynamic_cast<const HomeItemData*>(&data)) {
+        // What the home accepts, without levels.
+        std::vector<const ItemData*> accepted;
+        if (home->homeConfig) {
+            for (const ItemRewardData& entry : home->homeConfig->rewardItems)
+                accepted.push_back(entry.dedicationItemId);
+        }
+        FillProduction(accepted, data, false);
         return;
+    }
     SetShown(_generatorPanel, true);
 }
 

@@ -21,6 +21,10 @@
 #include "game/effects/bubble/BubbleEffect.h"
 #include "game/effects/frozen/FrozenEffect.h"
 #include "game/effects/generator/GeneratorCooldownEffect.h"
+#include "game/effects/special/GarbageEffect.h"
+#include "game/effects/special/HomeEffect.h"
+#include "game/effects/special/MarketEffect.h"
+#include "game/effects/special/TransmuterCooldownEffect.h"
 #include "game/screens/ui/UITargetRegistry.h"
 
 using lumi::Signals;
@@ -135,16 +139,22 @@ void ToolBarUI::ClearSelection() {
     StopLiveRefresh();
 }
 
+template <class E>
+E* ToolBarUI::Effect() const {
+    return _selectedView ? _selectedView->GetEffect<E>() : nullptr;
+}
+
 BubbleEffect* ToolBarUI::Bubble() const {
-    return _selectedView ? _selectedView->GetEffect<BubbleEffect>() : nullptr;
+    return Effect<BubbleEffect>();
 }
 
 FrozenEffect* ToolBarUI::Frozen() const {
-    return _selectedView ? _selectedView->GetEffect<FrozenEffect>() : nullptr;
+    return Effect<FrozenEffect>();
 }
 
 bool ToolBarUI::HasRunningState() const {
-    return _selectedGenerator || Bubble() || Frozen();
+    return _selectedGenerator || Bubble() || Frozen() || Effect<HomeEffect>() || Effect<TransmuterCooldownEffect>() ||
+           Effect<MarketEffect>() || Effect<GarbageEffect>();
 }
 
 bool ToolBarUI::IsInFlight(GridPos position) const {
@@ -203,7 +213,55 @@ ToolBarUI::View ToolBarUI::Describe() const {
     }
     if (_selectedGenerator)
         return DescribeGenerator(*_selectedGenerator);
+    DescribeSpecial(view);
     return view;
+}
+
+bool ToolBarUI::DescribeSpecial(View& view) const {
+    if (const auto* home = Effect<HomeEffect>()) {
+        const float untilNeglect = home->GetTimeUntilNeglect();
+        view.stateText = "تا غفلت: " + Fmt(untilNeglect);
+        view.circle = untilNeglect <= 0 ? _colNeglect : untilNeglect < 3600 ? _colCooldown : _colReady;
+        return true;
+    }
+    if (const auto* transmuter = Effect<TransmuterCooldownEffect>()) {
+        if (transmuter->HasOutputReady()) {
+            view.stateText = "آماده — روش کلیک کن";
+            view.circle = _colReady;
+        } else if (transmuter->IsTransmuting()) {
+            view.stateText = "در حال تبدیل: " + Fmt(transmuter->RemainingCooldown());
+            view.circle = _colWorking;
+        } else {
+            view.stateText = "یه آیتم روش بنداز";
+        }
+        return true;
+    }
+    if (const auto* market = Effect<MarketEffect>()) {
+        if (!market->hasItemForSale) {
+            view.stateText = "آیتمی برای فروش نیست";
+        } else if (market->IsSold()) {
+            view.stateText = lumi::Format("فروخته شد!  {0} سکه آماده\u200cست", market->sellPrice);
+            view.circle = _colSold;
+        } else {
+            view.stateText = lumi::Format("فروش در: {0}  \u2022  {1} سکه", Fmt(market->GetRemainingCooldownTime()),
+                                          market->sellPrice);
+            view.circle = market->GetTimerProgress() < 0.2f ? _colWorking : _colReady;
+        }
+        return true;
+    }
+    if (const auto* garbage = Effect<GarbageEffect>()) {
+        if (!garbage->hasStoredItem) {
+            view.stateText = "سطل خالیه";
+        } else if (garbage->GetTimerProgress() < 0.25f) {
+            view.stateText = "زود برش دار!  " + Fmt(garbage->GetRemainingRetentionTime()) + " مونده";
+            view.circle = _colExpiring;
+        } else {
+            view.stateText = "نگهداری تا: " + Fmt(garbage->GetRemainingRetentionTime());
+            view.circle = _colWorking;
+        }
+        return true;
+    }
+    return false;
 }
 
 ToolBarUI::View ToolBarUI::DescribeGenerator(const GeneratorItemController& generator) const {

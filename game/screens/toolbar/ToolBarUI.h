@@ -28,6 +28,8 @@ class ItemData;
 // and the inventory and home buttons open their windows. While the selected item has a
 // running state the bar redraws itself every 0.5 s.
 //
+// States are taken in this order: bubble, ice, generator, home, transmuter, market stall,
+// garbage bin, otherwise.
 // The bar keeps only a weak reference to the selected item's view and asks it for its effects
 // whenever it draws or pays, so an item or effect that goes meanwhile is simply not there. The
 // states are taken in one order (bubble, ice, generator) for drawing and for paying, so the
@@ -114,11 +116,15 @@ private:
     ItemControllerBase* SelectedView() const { return _selectedView.Get(); }
     BubbleEffect* Bubble() const;
     FrozenEffect* Frozen() const;
+    template <class E>
+    E* Effect() const;
     bool HasRunningState() const;
     PaidAction CurrentAction() const;
     int PriceOf(PaidAction action) const;
     View Describe() const;
     View DescribeGenerator(const GeneratorItemController& generator) const;
+    // The special items' states: the home, the transmuter, the market stall and the garbage bin.
+    bool DescribeSpecial(View& view) const;
     void ShowPurchase(const View& view);
     void ShowAd(const View& view);
     void HidePurchaseAndAd();

@@ -2,12 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/routine/Waits.h"
-#include "engine/ui/Button.h"
 #include "engine/signal/Signal.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TextBase.h"
+#include "game/decoration/indicator/DecorationIndicator.h"
+#include "game/decoration/indicator/DecorationIndicatorManager.h"
 #include "game/screens/tutorial/TutorialManagerSignals.h"
-#include "game/screens/ui/UITargetRegistry.h"
 
 using lumi::Log;
 
@@ -44,14 +46,19 @@ lumi::Routine DecorationTutorialWindow::FindIndicatorLoop() {
     }
 }
 
+lumi::Object* DecorationTutorialWindow::TargetTransform() const {
+    return _indicatorFound && _targetIndicator ? &_targetIndicator->GetObject() : nullptr;
+}
+
 bool DecorationTutorialWindow::TryFindIndicator() {
-    const UITargetRegistry* targets = UITargetRegistry::Instance();
-    lumi::Object* indicator = nullptr;
-    if (!targets || !targets->TryGetTarget(kIndicatorKey, indicator) || !indicator->ActiveInHierarchy())
+    if (!_indicatorManager)
+        _indicatorManager = GetScene().FindFirst<DecorationIndicatorManager>();
+    DecorationIndicator* indicator = _indicatorManager ? _indicatorManager->CurrentIndicator() : nullptr;
+    if (!indicator)
         return false;
     _targetIndicator = indicator;
     Log::Info("DecorationTutorialWindow: Found decoration indicator");
-    _indicatorButton = indicator->GetComponent<lumi::Button>();
+    _indicatorButton = indicator->PurchaseButton();
     if (_indicatorButton)
         purchaseListener_ = _indicatorButton->OnClick().AddListener([this] { OnDecorationPurchased(); });
     return true;

@@ -7,17 +7,18 @@ namespace lumi {
 class Button;
 }  // namespace lumi
 
-// Spotlights the decoration indicator of the home view and completes on a click on its
-// purchase button. The indicator registers itself under the UI target "DecorationIndicator"
-// while it is shown; the window looks for it every 0.2 s while it is shown, until it is
-// found. The click is not passed on: the indicator's own listener hears the same click and
-// starts the purchase.
+class DecorationIndicator;
+class DecorationIndicatorManager;
+
+// Spotlights the decoration indicator the home view shows (its indicator manager's current one)
+// and completes on a click on its purchase button. The window looks for it every 0.2 s while it
+// is shown, until it is found. The click is not passed on: the indicator's own listener hears
+// the same click and starts the purchase.
 class DecorationTutorialWindow : public TutorialWindowBase {
 public:
-    static constexpr const char* kIndicatorKey = "DecorationIndicator";
-
     float _checkInterval = 0.2f;
-    lumi::Ref<lumi::Object> _targetIndicator;
+    lumi::Ref<DecorationIndicatorManager> _indicatorManager;
+    lumi::Ref<DecorationIndicator> _targetIndicator;
     lumi::Ref<lumi::Button> _indicatorButton;
     bool _indicatorFound = false;
 
@@ -30,7 +31,7 @@ protected:
     void OnPropertiesSet() override;
     void OnEnable() override;
     void FindTarget() override {}
-    lumi::Object* TargetTransform() const override { return _indicatorFound ? _targetIndicator.Get() : nullptr; }
+    lumi::Object* TargetTransform() const override;
     bool SwallowsTouches() const override { return false; }
     std::string SetupWarning() const override { return "DecorationTutorialWindow: Hole image or indicator not found!"; }
     void RemoveListeners() override;

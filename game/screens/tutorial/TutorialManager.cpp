@@ -10,10 +10,12 @@
 #include "engine/routine/Waits.h"
 #include "engine/signal/Signal.h"
 #include "engine/text/Format.h"
+#include "game/board/GameSignals.h"
 #include "game/board/grid/BoardManagerSignals.h"
 #include "game/orders/dialogue/DialogueSignals.h"
 #include "game/scene/DevCommands.h"
 #include "game/screens/tutorial/TutorialManagerSignals.h"
+#include "game/screens/windows/ScreenIds.h"
 
 using lumi::Log;
 using lumi::Signals;
@@ -95,6 +97,11 @@ void TutorialManager::AddListeners() {
     });
     Signals::Get<ItemCollectedSignal>().AddListener(
         this, [this](const std::string&) { HandleGameEvent(TutorialTrigger::OnItemCollected); });
+    // Whatever opens the home asks the window controller for it by this id.
+    Signals::Get<GameSignals::ShowWindowSignal>().AddListener(this, [this](const std::string& id) {
+        if (id == ScreenIds::HomeWindow)
+            SetGameState("HomeWindowOpened", true);
+    });
 }
 
 void TutorialManager::RemoveListeners() {
@@ -104,6 +111,7 @@ void TutorialManager::RemoveListeners() {
     Signals::Get<MergeCompletedSignal>().RemoveListener(this);
     Signals::Get<GeneratorUsedSignal>().RemoveListener(this);
     Signals::Get<ItemCollectedSignal>().RemoveListener(this);
+    Signals::Get<GameSignals::ShowWindowSignal>().RemoveListener(this);
 }
 
 void TutorialManager::Debug(const std::string& line) const {

@@ -203,7 +203,7 @@ TEST_F(GameSceneRunTest, PlayQuitAndStartAgainFindsTheGameAsItWasLeft) {
 
     // A player past the tutorial, so that nothing stands between the taps and the board.
     std::vector<std::string> steps;
-    for (int i = 1; i <= 10; ++i)
+    for (int i = 1; i <= 11; ++i)
         steps.push_back("intro_sequence_" + std::string(i < 10 ? "0" : "") + std::to_string(i));
     SetCompletedTutorialSteps(steps);
     const std::string cell = std::to_string(toolbox->x) + " " + std::to_string(toolbox->y);

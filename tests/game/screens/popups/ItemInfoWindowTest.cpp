@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextBase.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/window/WindowFrame.h"
@@ -17,6 +18,8 @@
 #include "game/board/items/CurrencyItemData.h"
 #include "game/board/items/GeneratorItemData.h"
 #include "game/board/items/ItemData.h"
+#include "game/effects/special/HomeEffectConfig.h"
+#include "game/effects/special/HomeItemData.h"
 #include "game/screens/popups/InfoSlot.h"
 #include "game/screens/popups/ItemInfoWindowTemplate.h"
 #include "game/screens/windows/ItemDataProperties.h"
@@ -118,6 +121,22 @@ TEST_F(ItemInfoWindowTest, ACurrencyShowsItsChainWithBothPanelsHidden) {
     EXPECT_EQ(Row(window->_itemChainContainer), (std::vector<std::string>{"coin_1", "->", "coin_2"}));
     EXPECT_FALSE(Shown(window->_generatorPanel));
     EXPECT_FALSE(Shown(window->_productionPanel));
+}
+
+TEST_F(ItemInfoWindowTest, AHomeShowsWhatItAcceptsWithoutLevels) {
+    HomeEffectConfig config;
+    config.rewardItems = {{&chain[3], &chain[0]}, {&chain[1], &chain[0]}};
+    HomeItemData home;
+    home.itemId = "grandma_home";
+    home.homeConfig = &config;
+    Open(home);
+    EXPECT_EQ(Row(window->_productionContainer), (std::vector<std::string>{"tool_4", "tool_2"}));
+    for (const auto& slot : window->InfoSlots()) {
+        if (slot->GetItemData() != &home)
+            EXPECT_FALSE(slot->_levelText->GetObject().ActiveSelf());
+    }
+    EXPECT_TRUE(Shown(window->_productionPanel));
+    EXPECT_FALSE(Shown(window->_generatorPanel));
 }
 
 TEST_F(ItemInfoWindowTest, TheChainWalkSurvivesLoopsAndMissingRoots) {

@@ -24,6 +24,9 @@
 #include "game/effects/bubble/BubbleEffect.h"
 #include "game/effects/frozen/FrozenEffect.h"
 #include "game/effects/generator/GeneratorCooldownEffect.h"
+#include "game/effects/special/GarbageEffect.h"
+#include "game/effects/special/MarketEffect.h"
+#include "game/effects/special/TransmuterCooldownEffect.h"
 #include "game/screens/main/MainWindowController.h"
 #include "game/screens/tooltips/TooltipManagerSignals.h"
 #include "game/shop/ads/AdManager.h"
@@ -69,6 +72,7 @@ protected:
     void Select(ItemControllerBase* item) {
         Signals::Get<GameSignals::ItemSelectedSignal>().Dispatch(item->GetItemData(), item->GetBoardPosition());
     }
+    ItemControllerBase* Spawn(const std::string& itemId, GridPos cell) { return run.Spawn(itemId, cell); }
     ItemControllerBase* Frozen(const std::string& itemId, GridPos cell, int turns) {
         ItemControllerBase* item = run.Spawn(itemId, cell);
         item->AddEffect(std::make_unique<FrozenEffect>());
@@ -134,8 +138,9 @@ TEST_F(ToolBarTest, EachKindOfItemShowsItsStateAndPrice) {
         const std::string name = row.item->GetItemData()->itemId;
         EXPECT_EQ(State(), row.state) << name;
         EXPECT_EQ(Price(), row.price) << name;
-        if (!row.icon.empty())
+        if (!row.icon.empty()) {
             EXPECT_EQ(bar->_purchaseButtonIcon->Sprite(), row.icon) << name;
+        }
         EXPECT_EQ(bar->CurrentAdAction(), row.ad) << name;
         EXPECT_EQ(Shown(bar->_adButton), row.ad != ToolBarUI::AdAction::None) << name;
         EXPECT_EQ(bar->_statusCircle->GetColor(), row.circle) << name;
@@ -148,6 +153,42 @@ TEST_F(ToolBarTest, EachKindOfItemShowsItsStateAndPrice) {
     for (const auto& button : {bar->_infoButton, bar->_purchaseButton, bar->_adButton})
         EXPECT_FALSE(Shown(button));
     EXPECT_EQ(bar->_statusCircle->GetColor(), bar->_colNormal);
+}
+
+TEST_F(ToolBarTest, TheSpecialItemsTellTheirStates) {
+    ItemControllerBase* bin = Spawn("garbage_bin", {0, 0});
+    ItemControllerBase* transmuter = Spawn("transmuter", {1, 0});
+    run.Step(40);
+    Select(bin);
+    EXPECT_EQ(State(), "سطل خالیه");
+    EXPECT_EQ(bar->_statusCircle->GetColor(), bar->_colNormal);
+    bin->GetEffect<GarbageEffect>()->StoreItem("screw_2", 60);
+    bar->Draw();
+    EXPECT_EQ(State(), "نگهداری تا: " + ToolBarUI::Fmt(60));
+    EXPECT_EQ(bar->_statusCircle->GetColor(), bar->_colWorking);
+    run.Wait(50, 0.25f);
+    EXPECT_EQ(State().rfind("زود برش دار!  ", 0), 0u) << "under a quarter of the time left";
+    EXPECT_EQ(bar->_statusCircle->GetColor(), bar->_colExpiring);
+    EXPECT_FALSE(Shown(bar->_purchaseButton));
+
+    ItemControllerBase* stall = Spawn("market_stall", {2, 0});
+    ItemControllerBase* home = Spawn("grandma_home", {3, 0});
+    run.Step(40);
+    Select(stall);
+    EXPECT_EQ(State(), "آیتمی برای فروش نیست");
+    stall->GetEffect<MarketEffect>()->PlaceItemForSale("screw_2", 7, 60);
+    bar->Draw();
+    EXPECT_EQ(State(), "فروش در: " + ToolBarUI::Fmt(60) + "  \u2022  7 سکه");
+    EXPECT_EQ(bar->_statusCircle->GetColor(), bar->_colReady);
+    Select(home);
+    EXPECT_EQ(State().rfind("تا غفلت: ", 0), 0u);
+
+    Select(transmuter);
+    EXPECT_EQ(State(), "یه آیتم روش بنداز");
+    transmuter->GetEffect<TransmuterCooldownEffect>()->StartTransmutation("screw_2", "plant_2");
+    bar->Draw();
+    EXPECT_EQ(State().rfind("در حال تبدیل: ", 0), 0u);
+    EXPECT_EQ(bar->_statusCircle->GetColor(), bar->_colWorking);
 }
 
 TEST_F(ToolBarTest, TheCountdownRedrawsWhileTheItemIsSelected) {
@@ -193,6 +234,20 @@ TEST_F(ToolBarTest, APurchaseChargesOnceAndActsWhenTheSpendHasFlown) {
     run.Wait(3, 1 / 30.f);
     EXPECT_EQ(both->GetEffect<BubbleEffect>(), nullptr);
     EXPECT_NE(both->GetEffect<FrozenEffect>(), nullptr);
+}
+
+// The bar holds its item weakly: an item that leaves the board while its payment flies is simply
+// not there when the payment lands, and the cell is free to pay for again.
+TEST_F(ToolBarTest, AnItemGoneBeforeItsPaymentLandsIsLeftAlone) {
+    ItemControllerBase* frozen = Frozen("screw_3", {2, 2}, 1);
+    PlayerProgress::SetCoins(20);
+    Select(frozen);
+    bar->OnPurchaseButtonClicked();
+    EXPECT_EQ(PlayerProgress::Coins(), 0);
+    run.manager->RemoveItemImmediate({2, 2});
+    run.Wait(3, 1 / 30.f);
+    EXPECT_FALSE(bar->IsInFlight({2, 2}));
+    EXPECT_EQ(run.ItemAt({2, 2}), nullptr);
 }
 
 TEST_F(ToolBarTest, TooLittleCurrencyRefusesWithATooltipAndSpendsNothing) {
