@@ -177,7 +177,8 @@ TEST_F(GameSceneRunTest, TheSceneDumpShowsWhatTheNewPlayerSees) {
     EXPECT_EQ(find(greeted, "Canvas/UIFrame/MainWindow/StatusBar/Energy/Pill/Value")["text"], "\u06F1\u06F0\u06F0");
 
     const lumi::JsonValue board = read("board.json");
-    EXPECT_EQ(board["windows"], lumi::JsonValue::parse(R"(["MainWindow"])"));
+    // The dialogue over, the tutorial spotlights the generator.
+    EXPECT_EQ(board["windows"], lumi::JsonValue::parse(R"(["MainWindow", "TapGeneratorWindow"])"));
     EXPECT_TRUE(find(board, "Canvas/UIFrame/DialogueWindow/SkipAllButton").is_null());
 }
 
