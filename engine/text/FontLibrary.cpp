@@ -12,6 +12,7 @@ namespace lumi {
 namespace {
 
 constexpr const char* kFontDir = "/usr/share/fonts/truetype/noto/";
+constexpr const char* kSymbolsFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 float Pixels(FT_Pos value26dot6) {
     return static_cast<float>(value26dot6) / 64.f;
@@ -21,10 +22,12 @@ float Pixels(FT_Pos value26dot6) {
 
 std::vector<FaceSpec> FontLibrary::DefaultFaces() {
     // The Persian face is Noto Sans Arabic; its UI cut would fit labels tighter where installed.
+    // DejaVu Sans comes last for the arrows and signs the Noto text faces lack.
     return {
         {"Persian", std::string(kFontDir) + "NotoSansArabic-Regular.ttf"},
         {"Latin", std::string(kFontDir) + "NotoSans-Regular.ttf"},
         {"Emoji", std::string(kFontDir) + "NotoColorEmoji.ttf"},
+        {"Symbols", kSymbolsFont},
     };
 }
 

@@ -188,5 +188,15 @@ TEST(TextShaperFonts, AMissingFaceLeavesItsCharactersToTheNext) {
     EXPECT_EQ(FaceNames(fonts, shaped->lines[0]), (std::vector<std::string>{"Latin", "Latin", "Latin"}));
 }
 
+TEST(TextShaperFonts, ArrowsBetweenPersianWordsComeFromTheSymbolsFace) {
+    TextShaper shaper(FontLibrary::Shared());
+    auto shaped = shaper.Shape("\u0622\u0686\u0627\u0631 \u2192 \u067E\u06CC\u0686", 32, TextDirection::Rtl);
+    ASSERT_EQ(shaped->lines.size(), 1u);
+    const std::vector<std::string> faces = FaceNames(FontLibrary::Shared(), shaped->lines[0]);
+    EXPECT_NE(std::find(faces.begin(), faces.end(), "Symbols"), faces.end());
+    for (const auto& glyph : shaped->lines[0].glyphs)
+        EXPECT_NE(glyph.glyph, 0u) << "a character drawn as a missing-glyph box";
+}
+
 }  // namespace
 }  // namespace lumi
