@@ -19,6 +19,7 @@
 #include "game/events/gifts/RelationshipGiftFeature.h"
 #include "game/events/managers/EventsFeature.h"
 #include "game/events/wordgame/WordGameFeature.h"
+#include "game/notifications/NotificationsFeature.h"
 #include "game/orders/OrdersFeature.h"
 #include "game/orders/customers/CustomersFeature.h"
 #include "game/orders/dialogue/DialogueFeature.h"
@@ -54,6 +55,7 @@ void Features::EnsureRegistered() {
     WordGameFeature::Register();
     DailyAdRewardFeature::Register();
     RelationshipGiftFeature::Register();
+    NotificationsFeature::Register();
     UITargetsFeature::Register();
     TooltipsFeature::Register();
     RewardsFeature::Register();

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <string>
 
@@ -19,14 +18,13 @@ namespace {
 
 constexpr const char* kDailyShopOfferId = "daily_shop_offer";
 
-// Chests of the season table and the login row, by tier: the game's limited generators first
-// (each opens into a handful of items), then its top coin and gem pieces.
-constexpr std::array<const char*, 5> kChestItems{"small_toolbox", "seed_pouch", "sweets_pot", "coin_5", "gem_4"};
+// The treasure chests of the season table and the login row, by tier.
+constexpr int kChestTiers = 5;
 // The relationship gift: a sweet, as a token of affection.
 constexpr const char* kGiftItem = "sweet_2";
 
 std::string ChestItem(int tier) {
-    return kChestItems[static_cast<size_t>(std::clamp(tier, 1, static_cast<int>(kChestItems.size())) - 1)];
+    return lumi::Format("TreasureChestLvl0{0}", std::clamp(tier, 1, kChestTiers));
 }
 
 template <class Definition>
@@ -61,9 +59,10 @@ std::shared_ptr<DailyRewardDefinition> WeeklyLogin() {
 }
 
 std::shared_ptr<RelationshipGiftDefinition> RelationshipGift() {
-    auto gift = Make<RelationshipGiftDefinition>("relationship_gift", "RelationshipGift", "Love Connection",
-                                                 "Receive a heart gift every 8 hours! Gifts accumulate up to 3.",
-                                                 EventDefinition::EventScheduleType::Continuous);
+    auto gift =
+        Make<RelationshipGiftDefinition>("relationship_gift", "RelationshipGift", "Love Connection",
+                                         "Receive a heart gift every 8 hours! Gifts accumulate up to 3.",
+                                         EventDefinition::EventScheduleType::Continuous);
     gift->cooldownHours = 8;
     gift->maxStacks = 3;
     gift->giftReward = EventManager::CreateItemReward(kGiftItem, 1, "A token of affection");
@@ -123,7 +122,8 @@ void EventManager::CreateDefaultEventConfig() {
     gift->PrepareForSerialization();
     season->PrepareForSerialization();
     for (const std::shared_ptr<EventDefinition>& definition :
-         std::initializer_list<std::shared_ptr<EventDefinition>>{daily, gift, season, WordGame(), DailyAdReward()}) {
+         std::initializer_list<std::shared_ptr<EventDefinition>>{daily, gift, season, WordGame(),
+                                                                 DailyAdReward()}) {
         definition->CalculateSchedule(now);
         eventDatabase.events.push_back(definition);
     }
@@ -137,8 +137,9 @@ void EventManager::CreateDefaultEventConfig() {
 }
 
 void EventManager::MergeNewDefaultEvents() {
-    const bool present = std::any_of(eventDatabase.events.begin(), eventDatabase.events.end(),
-                                     [](const auto& definition) { return definition->eventId == kDailyShopOfferId; });
+    const bool present =
+        std::any_of(eventDatabase.events.begin(), eventDatabase.events.end(),
+                    [](const auto& definition) { return definition->eventId == kDailyShopOfferId; });
     if (present)
         return;
     const std::shared_ptr<DailyShopOfferDefinition> offer = DailyShopOffer();
@@ -150,7 +151,8 @@ void EventManager::MergeNewDefaultEvents() {
 
 // ---- Reward builders
 
-std::shared_ptr<RewardData> EventManager::CreateReward(Type type, int amount, const std::string& description) {
+std::shared_ptr<RewardData> EventManager::CreateReward(Type type, int amount,
+                                                       const std::string& description) {
     auto reward = std::make_shared<RewardData>();
     reward->type = type;
     reward->amount = amount;
@@ -197,7 +199,8 @@ std::vector<SeasonPassReward> EventManager::CreateSeasonPassRewards(int totalLev
             row.premiumReward =
                 CreateReward(Type::Energy, 2 * level, lumi::Format("Level {0} Premium Energy", level));
         else
-            row.premiumReward = CreateReward(Type::Coins, 4 * level, lumi::Format("Level {0} Premium Coins", level));
+            row.premiumReward =
+                CreateReward(Type::Coins, 4 * level, lumi::Format("Level {0} Premium Coins", level));
         rows.push_back(std::move(row));
     }
     return rows;

@@ -1,12 +1,17 @@
 #include "game/events/managers/EventsFeature.h"
 
+#include "game/events/challenge/WeeklyChallengeController.h"
 #include "game/events/dailyreward/DailyRewardController.h"
 #include "game/events/dailyreward/DailyRewardDefinition.h"
+#include "game/events/dailyreward/DailyRewardWindowTemplate.h"
 #include "game/events/managers/EventControllers.h"
 #include "game/events/managers/EventManager.h"
 #include "game/events/seasonpass/SeasonPassController.h"
 #include "game/events/seasonpass/SeasonPassDefinition.h"
+#include "game/events/seasonpass/SeasonPassWindowTemplate.h"
+#include "game/scene/GameWindowTemplates.h"
 #include "game/scene/SceneServices.h"
+#include "game/screens/windows/ScreenIds.h"
 
 using namespace Lumivale::Events;
 
@@ -14,4 +19,7 @@ void EventsFeature::Register() {
     SceneServices::Add<EventManager>("EventManager");
     EventControllers::Register<DailyRewardDefinition, DailyRewardController>();
     EventControllers::Register<SeasonPassDefinition, SeasonPassController>();
+    EventControllers::Register<WeeklyChallengeDefinition, WeeklyChallengeController>();
+    GameWindowTemplates::Add(ScreenIds::DailyRewardWindow, BuildDailyRewardWindow);
+    GameWindowTemplates::Add(ScreenIds::SeasonPassWindow, BuildSeasonPassWindow);
 }

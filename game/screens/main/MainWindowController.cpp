@@ -42,8 +42,6 @@ void MainWindowController::Start() {
             targets->RegisterTarget("HomeButton", &homeButton->GetObject());
         if (inventoryButton)
             targets->RegisterTarget("InventoryButton", &inventoryButton->GetObject());
-        if (seasonPassButton)
-            targets->RegisterTarget("SeasonPass", seasonPassButton.Get());
     }
     AddSignalListeners();
     if (lumi::Application::IsDevMode())

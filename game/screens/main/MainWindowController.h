@@ -38,7 +38,7 @@ public:
     lumi::Ref<OrdersPanel> ordersPanel;
     lumi::Ref<lumi::Button> homeButton;
     lumi::Ref<lumi::Button> inventoryButton;
-    lumi::Ref<lumi::Object> seasonPassButton;  // hidden until the season pass runs
+    lumi::Ref<lumi::Object> seasonPassButton;  // the "SeasonPass" target; shown while a season runs
     lumi::Ref<lumi::CanvasGroup> homeButtonCanvasGroup;
     lumi::Ref<lumi::CanvasGroup> inventoryButtonCanvasGroup;
     int levelToUnlockInventory = 2;

@@ -10,6 +10,8 @@
 #include "game/board/GameSignals.h"
 #include "game/board/grid/BoardTemplates.h"
 #include "game/board/grid/BoardView.h"
+#include "game/events/buttons/EventButtonsTemplate.h"
+#include "game/events/seasonpass/SeasonPassUITarget.h"
 #include "game/orders/InventoryManager.h"
 #include "game/orders/OrderManager.h"
 #include "game/orders/OrderSideTemplate.h"
@@ -70,6 +72,7 @@ Object* BuildMainWindow(Object& parent) {
     window->boardView->_inventoryButton = toolBar->_inventoryButton->GetObject().GetComponent<InventoryButton>();
     window->homeButton = toolBar->_homeButton;
     window->homeButtonCanvasGroup = toolBar->_homeButton->GetObject().GetComponent<lumi::CanvasGroup>();
+    window->seasonPassButton->AddComponent<SeasonPassUITarget>();
 
     // Help for the board: idle hints on it, the next-item suggestion below it.
     root->AddComponent<HintManager>();

@@ -15,36 +15,18 @@
 #include "game/decoration/core/RoomSaveData.h"
 #include "game/storage/prizes/PrizeQueueSaveSection.h"
 #include "game/storage/save/GameSaveData.h"
+#include "tests/game/scene/HeadlessRun.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace {
 
-// Runs the real `lumivale` headless on a fresh data folder; its log lands in `log`.
-class GameSceneRunTest : public ::testing::Test {
+// The real `lumivale` run headless, with the save file it leaves.
+class GameSceneRunTest : public HeadlessRun {
 protected:
-    int Run(const std::string& arguments) {
-        const std::string command = std::string("\"") + LUMIVALE_EXECUTABLE + "\" --headless --data-dir \"" +
-                                    Path("data") + "\" " + arguments + " >\"" + Path("stdout.txt") +
-                                    "\" 2>\"" + Path("stderr.txt") + "\"";
-        const int status = std::system(command.c_str());
-        std::ifstream in(Path("stderr.txt"));
-        std::stringstream text;
-        text << in.rdbuf();
-        log = text.str();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Path(const std::string& name) const { return (folder.Path() / name).string(); }
-    void WriteFile(const std::string& name, const std::string& text) const {
-        std::ofstream(Path(name)) << text;
-    }
-    // The save file the last run left.
     GameSaveData SavedGame() const {
-        std::ifstream in(Path("data/game_save.json"));
-        std::stringstream text;
-        text << in.rdbuf();
         GameSaveData record;
         std::string error;
-        EXPECT_TRUE(lumi::Json::Parse(text.str(), record, error)) << error;
+        EXPECT_TRUE(lumi::Json::Parse(Read("data/game_save.json"), record, error)) << error;
         return record;
     }
 
@@ -52,29 +34,13 @@ protected:
     // steps has it.
     void SetCompletedTutorialSteps(const std::vector<std::string>& steps) const {
         lumi::JsonValue settings = lumi::JsonValue::object();
-        std::ifstream in(Path("data/settings.json"));
-        std::stringstream text;
-        text << in.rdbuf();
         std::string error;
-        lumi::Json::Parse(text.str(), settings, error);
+        lumi::Json::Parse(Read("data/settings.json"), settings, error);
         lumi::JsonValue progress = lumi::JsonValue::object();
         progress["completedSteps"] = steps;
         settings["TutorialProgress_v2"] = progress.dump();
         std::ofstream(Path("data/settings.json")) << settings.dump();
     }
-
-    // Every line appears, in this order.
-    void ExpectInOrder(const std::vector<std::string>& lines) const {
-        size_t at = 0;
-        for (const std::string& line : lines) {
-            const size_t found = log.find(line, at);
-            ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\n" << log;
-            at = found + line.size();
-        }
-    }
-
-    lumi::test::TempDirectory folder;
-    std::string log;
 };
 
 TEST_F(GameSceneRunTest, AHeadlessRunGoesThroughTheWholeStartUp) {
@@ -149,9 +115,10 @@ TEST_F(GameSceneRunTest, ANewPlayerIsGreetedByTheOpeningDialogueOverTheBoard) {
 // buttons taking input, the status bar's balances in Persian digits; skipping the dialogue leaves
 // the main window alone.
 TEST_F(GameSceneRunTest, TheSceneDumpShowsWhatTheNewPlayerSees) {
-    WriteFile("look.txt", "wait 3\ndump-scene " + Path("greeted.json") +
-                              "\ntap-object Canvas/UIFrame/DialogueWindow/SkipAllButton\nwait 1\ndump-scene " +
-                              Path("board.json") + "\n");
+    WriteFile("look.txt",
+              "wait 3\ndump-scene " + Path("greeted.json") +
+                  "\ntap-object Canvas/UIFrame/DialogueWindow/SkipAllButton\nwait 1\ndump-scene " +
+                  Path("board.json") + "\n");
     ASSERT_EQ(Run("--script \"" + Path("look.txt") + "\""), 0) << log;
     auto read = [this](const std::string& name) {
         std::ifstream in(Path(name));
@@ -174,7 +141,8 @@ TEST_F(GameSceneRunTest, TheSceneDumpShowsWhatTheNewPlayerSees) {
     const lumi::JsonValue skip = find(greeted, "Canvas/UIFrame/DialogueWindow/SkipAllButton");
     ASSERT_FALSE(skip.is_null());
     EXPECT_EQ(skip["input"], true);
-    EXPECT_EQ(find(greeted, "Canvas/UIFrame/MainWindow/StatusBar/Energy/Pill/Value")["text"], "\u06F1\u06F0\u06F0");
+    EXPECT_EQ(find(greeted, "Canvas/UIFrame/MainWindow/StatusBar/Energy/Pill/Value")["text"],
+              "\u06F1\u06F0\u06F0");
 
     const lumi::JsonValue board = read("board.json");
     // The dialogue over, the tutorial spotlights the generator.

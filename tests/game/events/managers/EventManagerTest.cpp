@@ -12,7 +12,7 @@
 #include "game/events/dailyreward/DailyRewardController.h"
 #include "game/events/managers/EventManager.h"
 #include "game/events/seasonpass/SeasonPassController.h"
-#include "tests/game/support/ServiceTest.h"
+#include "tests/game/events/support/EventsTest.h"
 
 namespace {
 
@@ -22,22 +22,8 @@ using lumi::LogCapture;
 using lumi::LogLevel;
 using namespace Lumivale::Events;
 
-class EventManagerTest : public ServiceTest {
+class EventManagerTest : public EventsTest {
 protected:
-    EventManager* StartManager() {
-        time = AddTimeManager();
-        time->Initialize();
-        manager = scene.CreateObject("EventManager")->AddComponent<EventManager>();
-        manager->Initialize();
-        return manager;
-    }
-    static JsonValue ReadJson(const char* file) {
-        const std::optional<std::string> text = DataFolder::ReadText(file);
-        JsonValue json;
-        std::string error;
-        EXPECT_TRUE(text && lumi::Json::Parse(*text, json, error)) << file << ": " << error;
-        return json;
-    }
     // The one file of the data folder whose name starts so.
     static std::string KeptAside(const std::string& prefix) {
         std::string found;
@@ -53,20 +39,17 @@ protected:
                 return &record;
         return nullptr;
     }
-
-    TimeManager* time = nullptr;
-    EventManager* manager = nullptr;
 };
 
 TEST_F(EventManagerTest, AFirstStartWritesTheBuiltInEventsAndANewRecordForEach) {
-    StartManager();
+    StartEvents();
     const JsonValue config = ReadJson(EventManager::kConfigFileName);
-    for (const char* list : {"dailyRewards", "relationshipGifts", "seasonPasses", "wordGuessing", "dailyAdRewards",
-                             "dailyShopOffers"})
+    for (const char* list : {"dailyRewards", "relationshipGifts", "seasonPasses", "wordGuessing",
+                             "dailyAdRewards", "dailyShopOffers"})
         EXPECT_EQ(config[list].size(), 1u) << list;
     EXPECT_TRUE(config["weeklyChallenges"].empty());
     EXPECT_EQ(config["seasonPasses"][0]["serializedRewards"].size(), 50u);
-    EXPECT_EQ(config["dailyRewards"][0]["serializedRewards"][5]["itemId"], "small_toolbox");
+    EXPECT_EQ(config["dailyRewards"][0]["serializedRewards"][5]["itemId"], "TreasureChestLvl01");
 
     const JsonValue save = ReadJson(EventManager::kSaveFileName);
     ASSERT_EQ(save["savedEvents"].size(), 6u);
@@ -83,7 +66,7 @@ TEST_F(EventManagerTest, AConfigWithoutTheShopOfferGainsItOnce) {
     DataFolder::WriteText(EventManager::kConfigFileName,
                           R"({"dailyRewards":[{"eventId":"weekly_daily_reward","scheduleType":1,"totalDays":1,
                               "serializedRewards":[{"type":4,"amount":50}]}]})");
-    StartManager();
+    StartEvents();
     const JsonValue config = ReadJson(EventManager::kConfigFileName);
     ASSERT_EQ(config["dailyShopOffers"].size(), 1u);
     EXPECT_EQ(config["dailyShopOffers"][0]["eventId"], "daily_shop_offer");
@@ -97,9 +80,10 @@ TEST_F(EventManagerTest, CorruptFilesAreKeptAsideNotWrittenOver) {
     DataFolder::WriteText(EventManager::kConfigFileName, "{ not json");
     DataFolder::WriteText(EventManager::kSaveFileName, R"({"savedEvents": [{"eventId": 5}]})");
     LogCapture log;
-    StartManager();
+    StartEvents();
     EXPECT_EQ(DataFolder::ReadText(KeptAside("events_config.json.corrupt_")), "{ not json");
-    EXPECT_EQ(DataFolder::ReadText(KeptAside("events_save.json.corrupt_")), R"({"savedEvents": [{"eventId": 5}]})");
+    EXPECT_EQ(DataFolder::ReadText(KeptAside("events_save.json.corrupt_")),
+              R"({"savedEvents": [{"eventId": 5}]})");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "[EventManager] ❌ Error loading event database: "));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "[EventManager] Error loading player progress: "));
     // The game goes on with the built-in events.
@@ -122,15 +106,16 @@ TEST_F(EventManagerTest, TheLaterOfTwoRecordsWithOneIdWins) {
     DataFolder::WriteText(EventManager::kSaveFileName,
                           R"({"savedEvents": [{"eventId": "season_pass", "firstSeenTimeStamp": 1},
                                               {"eventId": "season_pass", "firstSeenTimeStamp": 2}]})");
-    StartManager();
+    StartEvents();
     ASSERT_NE(manager->FindProgress("season_pass"), nullptr);
     EXPECT_EQ(manager->FindProgress("season_pass")->firstSeenTimeStamp, 2);
 }
 
 TEST_F(EventManagerTest, EveryMinuteAndEveryResumeBringTheEventsUpToDateAndSave) {
-    StartManager();
+    StartEvents();
     Run(61);
-    const int64_t stamp = (*SavedRecord(ReadJson(EventManager::kSaveFileName), "season_pass"))["lastUpdateTimeStamp"];
+    const int64_t stamp =
+        (*SavedRecord(ReadJson(EventManager::kSaveFileName), "season_pass"))["lastUpdateTimeStamp"];
     EXPECT_GT(stamp, kStart.ToUnixSeconds());  // the tick at the next whole minute
 
     scene.SendApplicationPause(true);
@@ -165,7 +150,7 @@ TEST_F(EventManagerTest, AStateChangeIsAnnouncedOnceByAPassAndForEveryEventAtSta
 }
 
 TEST_F(EventManagerTest, ClaimsOfUnknownEventsGiveNothing) {
-    StartManager();
+    StartEvents();
     LogCapture log;
     EXPECT_EQ(manager->ClaimReward("no_such_event"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "[EventManager] Event not found: no_such_event"));

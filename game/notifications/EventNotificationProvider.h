@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/notifications/NotificationEvents.h"
+
+class TimeManager;
+
+namespace Lumivale::Events {
+class EventManager;
+}  // namespace Lumivale::Events
+
+// One badge made from one event: at start it registers its badge id with its kind and listens
+// to the event manager's claims and state changes of its event, and to each new local day;
+// each of those announces the badge anew, the state first, then the count. A kind's provider
+// says what the badge is (Query) and which further moments refresh it.
+class EventNotificationProvider : public lumi::Component {
+public:
+    void UpdateNotification();
+
+protected:
+    struct Badge {
+        bool hasNewContent = false;
+        int count = 0;
+    };
+
+    EventNotificationProvider(std::string notificationId, NotificationEvents::EventType eventType,
+                              std::string eventId)
+        : notificationId_(std::move(notificationId)), eventType_(eventType), eventId_(std::move(eventId)) {}
+
+    // The badge from the event's controller; none (nothing announced) without one.
+    virtual std::optional<Badge> Query(Lumivale::Events::EventManager& events) = 0;
+    // The kind's own triggers, added at start and removed when destroyed.
+    virtual void AddMoreTriggers(TimeManager*) {}
+    virtual void RemoveMoreTriggers(TimeManager*) {}
+    // The kind's provider announces once at the end of its start.
+    bool updateAtStart = false;
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    std::string notificationId_;
+    NotificationEvents::EventType eventType_;
+    std::string eventId_;
+    lumi::Ref<Lumivale::Events::EventManager> events_;
+    lumi::Ref<TimeManager> time_;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempDataFolder.h"
+
+// Runs the real `lumivale` headless on a data folder of its own, kept across the runs of one
+// test; the log of the last run lands in `log`.
+class HeadlessRun : public ::testing::Test {
+protected:
+    int Run(const std::string& arguments) {
+        const std::string command = std::string("\"") + LUMIVALE_EXECUTABLE + "\" --headless --data-dir \"" +
+                                    Path("data") + "\" " + arguments + " >\"" + Path("stdout.txt") +
+                                    "\" 2>\"" + Path("stderr.txt") + "\"";
+        const int status = std::system(command.c_str());
+        log = Read("stderr.txt");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Path(const std::string& name) const { return (folder.Path() / name).string(); }
+    std::string Read(const std::string& name) const {
+        std::ifstream in(Path(name));
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    void WriteFile(const std::string& name, const std::string& text) const {
+        std::ofstream(Path(name)) << text;
+    }
+
+    // Every line appears, in this order.
+    void ExpectInOrder(const std::vector<std::string>& lines) const {
+        size_t at = 0;
+        for (const std::string& line : lines) {
+            const size_t found = log.find(line, at);
+            ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\n" << log;
+            at = found + line.size();
+        }
+    }
+    int Count(const std::string& fragment) const {
+        int count = 0;
+        for (size_t at = log.find(fragment); at != std::string::npos; at = log.find(fragment, at + 1))
+            ++count;
+        return count;
+    }
+
+    lumi::test::TempDirectory folder;
+    std::string log;
+};
