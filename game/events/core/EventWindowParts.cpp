@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RtlText.h"
+#include "game/board/audio/AudioManager.h"
 #include "game/scene/UiBuilders.h"
 
 using lumi::Color;
@@ -69,6 +70,11 @@ lumi::Button* PillButton(Object& parent, const std::string& name, float bottom, 
     auto* button = object->AddComponent<lumi::Button>();
     button->SetPressScale(0.94f);
     return button;
+}
+
+void PlayClick() {
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->PlaySFX(AudioID::ButtonClick);
 }
 
 }  // namespace EventWindowParts

@@ -29,4 +29,7 @@ lumi::RtlText* Label(lumi::Object& parent, const std::string& name, lumi::Vec2 a
 lumi::Button* PillButton(lumi::Object& parent, const std::string& name, float bottom, lumi::Vec2 size,
                          lumi::Color color, lumi::RtlText** label);
 
+// The click of every event window's buttons.
+void PlayClick();
+
 }  // namespace EventWindowParts

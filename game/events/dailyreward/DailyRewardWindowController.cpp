@@ -18,6 +18,7 @@
 #include "game/board/audio/AudioManager.h"
 #include "game/board/time/TimeManager.h"
 #include "game/events/core/CountdownText.h"
+#include "game/events/core/EventWindowParts.h"
 #include "game/events/dailyreward/DailyRewardController.h"
 #include "game/events/dailyreward/DailyRewardDaySlot.h"
 #include "game/events/dailyreward/DailyRewardDefinition.h"
@@ -41,11 +42,6 @@ constexpr const char* kUntilNextReward = "تا جایزه بعدی: ";
 constexpr const char* kUntilNewWeek = "تا هفتهٔ تازه: ";
 constexpr float kOverlayAlpha = 0.8f;
 constexpr float kOverlayFade = 0.3f;
-
-void PlayClick() {
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlaySFX(AudioID::ButtonClick);
-}
 
 }  // namespace
 
@@ -190,7 +186,7 @@ void DailyRewardWindowController::UpdateEventEndWarning() {
 // ---- Claim
 
 void DailyRewardWindowController::OnClaimClicked() {
-    PlayClick();
+    EventWindowParts::PlayClick();
     if (!canClaim) {
         Log::Warning("[DailyRewardWindow] Cannot claim right now");
         return;
@@ -299,7 +295,7 @@ void DailyRewardWindowController::HideDarkOverlay() {
 }
 
 void DailyRewardWindowController::OnCloseClicked() {
-    PlayClick();
+    EventWindowParts::PlayClick();
     if (rewardsShown && !rewardAnimationsStarted)
         CloseWindowAndStartRewardAnimations();
     else

@@ -21,6 +21,7 @@
 #include "game/board/GameSignals.h"
 #include "game/board/audio/AudioManager.h"
 #include "game/board/time/TimeManager.h"
+#include "game/events/core/EventWindowParts.h"
 #include "game/events/managers/EventManager.h"
 #include "game/events/seasonpass/SeasonPassController.h"
 #include "game/events/seasonpass/SeasonPassDefinition.h"
@@ -41,11 +42,6 @@ constexpr const char* kBenefits = "{0} جایزهٔ ویژه را باز کن!";
 constexpr const char* kDaysToStart = "{0} روز تا شروع";
 constexpr const char* kDays = "{0} روز";
 constexpr const char* kOver = "تمام شد!";
-
-void PlayClick() {
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlaySFX(AudioID::ButtonClick);
-}
 
 float Clamp01(float t) {
     return std::clamp(t, 0.0f, 1.0f);
@@ -444,7 +440,7 @@ lumi::Object* SeasonPassWindowController::ClaimParent() {
 }
 
 void SeasonPassWindowController::OnRewardSlotClicked(int level, bool isPremium) {
-    PlayClick();
+    EventWindowParts::PlayClick();
     if (!seasonPassController)
         return;
     std::shared_ptr<RewardData> reward = isPremium ? seasonPassController->ClaimPremiumReward(level)
@@ -474,7 +470,7 @@ void SeasonPassWindowController::OnRewardSlotClicked(int level, bool isPremium) 
 }
 
 void SeasonPassWindowController::OnClaimAllClicked() {
-    PlayClick();
+    EventWindowParts::PlayClick();
     if (!seasonPassController || !currentProgressInfo)
         return;
     if (claimAllButton)
@@ -546,7 +542,7 @@ void SeasonPassWindowController::CreditUnshownClaims() {
 }
 
 void SeasonPassWindowController::OnActivatePremiumClicked() {
-    PlayClick();
+    EventWindowParts::PlayClick();
     if (currentProgressInfo && currentProgressInfo->hasPremiumPass) {
         Log::Warning("[SeasonPassWindow] Player already has premium pass");
         return;
@@ -567,6 +563,6 @@ void SeasonPassWindowController::OnActivatePremiumClicked() {
 }
 
 void SeasonPassWindowController::OnCloseClicked() {
-    PlayClick();
+    EventWindowParts::PlayClick();
     RequestClose();
 }

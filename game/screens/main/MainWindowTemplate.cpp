@@ -10,7 +10,6 @@
 #include "game/board/GameSignals.h"
 #include "game/board/grid/BoardTemplates.h"
 #include "game/board/grid/BoardView.h"
-#include "game/events/buttons/EventButtonsTemplate.h"
 #include "game/events/seasonpass/SeasonPassUITarget.h"
 #include "game/orders/InventoryManager.h"
 #include "game/orders/OrderManager.h"

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kLoginButton = "Canvas/UIFrame/MainWindow/DailyRewardButton";
+constexpr const char* kLoginButton = "Canvas/UIFrame/HomeWindow/WindowButtons/DailyRewardButton";
 constexpr const char* kClaimButton = "Canvas/UIFrame/DailyRewardWindow/Panel/ClaimButton";
 constexpr const char* kCloseButton = "Canvas/UIFrame/DailyRewardWindow/Panel/CloseButton";
 
@@ -28,17 +28,17 @@ protected:
     }
 };
 
-// From Saturday 2025-03-01 the game runs eight days, the player opening the login window and
-// claiming each day (twice on the first): one claim a day, and the row starts afresh on the
-// second Saturday. Both event files are there for the next start, which reads them.
+// From Saturday 2025-03-01 the game runs eight days, the player opening the login window from the
+// home and claiming each day (twice on the first): one claim a day, and the row starts afresh on
+// the second Saturday. Both event files are there for the next start, which reads them.
 TEST_F(EventsRunTest, OverEightDaysTheLoginPaysOnceADayAndStartsAgainWithTheWeek) {
+    const std::string claim = std::string("open-home\nwait 1\ntap-object ") + kLoginButton +
+                              "\nwait 1\ntap-object " + kClaimButton + "\nwait 2\n";
     std::string script = "wait 3\ntap-object Canvas/UIFrame/DialogueWindow/SkipAllButton\nwait 1\n";
     for (int day = 0; day < 8; ++day) {
-        script +=
-            std::string("tap-object ") + kLoginButton + "\nwait 1\ntap-object " + kClaimButton + "\nwait 2\n";
+        script += claim;
         if (day == 0)
-            script += std::string("tap-object ") + kLoginButton + "\nwait 1\ntap-object " + kClaimButton +
-                      "\nwait 1\ntap-object " + kCloseButton + "\nwait 1\n";
+            script += claim + "tap-object " + kCloseButton + "\nwait 1\n";
         script += "advance-clock 86400\nwait 2\n";
     }
     WriteFile("days.txt", script + "quit\n");

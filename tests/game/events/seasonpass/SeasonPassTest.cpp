@@ -9,6 +9,7 @@
 #include "game/events/managers/EventManager.h"
 #include "game/events/seasonpass/SeasonPassController.h"
 #include "game/events/seasonpass/SeasonPassDefinition.h"
+#include "game/events/seasonpass/SeasonPassWindowController.h"
 #include "tests/game/events/support/EventsTest.h"
 
 namespace {
@@ -181,6 +182,23 @@ TEST(SeasonPassDefinitionTest, ItIsValidWithOneRowALevel) {
     definition.rewards = EventManager::CreateSeasonPassRewards(50);
     definition.PrepareForSerialization();
     EXPECT_TRUE(definition.IsValid());
+}
+
+TEST(SeasonPassCountdownTest, TheCountdownReadsBySeasonLength) {
+    using lumi::TimeSpan;
+    struct Row {
+        TimeSpan left;
+        int seasonDays;
+        std::string text;
+    };
+    const auto hours = [](double h) { return TimeSpan::FromHours(h); };
+    for (const Row& row : {Row{hours(27 * 24 + 5), 25, "2 روز تا شروع"}, Row{hours(3 * 24 + 4), 25, "3 روز"},
+                           Row{hours(5) + TimeSpan::FromMinutes(7), 25, "5:07"},
+                           Row{TimeSpan::FromMinutes(42) + TimeSpan::FromSeconds(9), 25, "42:09"},
+                           Row{TimeSpan(), 25, "تمام شد!"},
+                           // A season of 31 days 27 days before its end has started.
+                           Row{hours(27 * 24 + 5), 31, "27 روز"}})
+        EXPECT_EQ(SeasonPassWindowController::CountdownText(row.left, row.seasonDays), row.text);
 }
 
 }  // namespace
