@@ -42,7 +42,8 @@ protected:
 TEST_F(GameSceneTest, BuildsTheServicesInTheirStartUpOrder) {
     EXPECT_EQ(Names(scene.RootCount(), [&](int i) { return scene.Root(i); }),
               (std::vector<std::string>{"Canvas", "TimeManager", "AudioManager", "GameSaveSystem",
-                                        "DecorationManager", "EventManager", "UITargetRegistry",
+                                        "DecorationManager", "EventManager", "NotificationManager",
+                                        "EventBadges", "UITargetRegistry",
                                         "TooltipManager", "RewardManager", "LevelRewardManager",
                                         "UIController", "Ads", "ShopManager", "BoardManager", "DialogueManager",
                                         "TutorialManager", "ResolutionManager", "GameBootstrap", "GameInitializer"}));
