@@ -13,6 +13,7 @@
 #include "game/decoration/indicator/DecorationIndicatorTemplate.h"
 #include "game/decoration/view/RoomManager.h"
 #include "game/decoration/view/RoomTemplate.h"
+#include "game/notifications/NotificationBadge.h"
 #include "game/scene/UiBuilders.h"
 #include "game/screens/windows/ScreenIds.h"
 
@@ -92,19 +93,22 @@ void BuildWindowButtons(Object& root, HomeWindowController& window) {
         const char* emoji;
         const char* caption;
         lumi::Ref<lumi::Button>& field;
+        const char* badge;  // the red dot's notification id, or none
     };
     const Entry entries[] = {
-        {"DailyRewardButton", "emoji:🎁", "جایزهٔ هفته", window._dailyRewardButton},
-        {"SeasonPassButton", "emoji:🎟️", "گذر فصل", window._seasonPassButton},
-        {"RelationshipGiftButton", "emoji:💝", "هدیهٔ دوستی", window._relationshipGiftButton},
-        {"ShopButton", "emoji:🛒", "فروشگاه", window._shopButton},
-        {"WordGameButton", "emoji:🔤", "بازی کلمات", window._WordGameButton},
-        {"DailyADRewardButton", "emoji:🎬", "انرژی رایگان", window._dailyADRewardButton},
+        {"DailyRewardButton", "emoji:🎁", "جایزهٔ هفته", window._dailyRewardButton, "daily_rewards"},
+        {"SeasonPassButton", "emoji:🎟️", "گذر فصل", window._seasonPassButton, "season_pass"},
+        {"RelationshipGiftButton", "emoji:💝", "هدیهٔ دوستی", window._relationshipGiftButton, nullptr},
+        {"ShopButton", "emoji:🛒", "فروشگاه", window._shopButton, nullptr},
+        {"WordGameButton", "emoji:🔤", "بازی کلمات", window._WordGameButton, nullptr},
+        {"DailyADRewardButton", "emoji:🎬", "انرژی رایگان", window._dailyADRewardButton, nullptr},
     };
     float x = 300;
     for (const Entry& entry : entries) {
         entry.field = AddIconButton(*row, entry.name, kCenter, {x, 0}, kButtonSide, entry.emoji, kButtonColor,
                                     entry.caption);
+        if (entry.badge)
+            AddNotificationBadge(entry.field->GetObject(), entry.badge);
         x -= 120;
     }
 }

@@ -20,8 +20,8 @@ constexpr const char* kDailyShopOfferId = "daily_shop_offer";
 
 // The treasure chests of the season table and the login row, by tier.
 constexpr int kChestTiers = 5;
-// The relationship gift: a sweet, as a token of affection.
-constexpr const char* kGiftItem = "sweet_2";
+// The relationship gift: a heart, which grandma's home takes as a dedication.
+constexpr const char* kGiftItem = "HeartLvl01";
 
 std::string ChestItem(int tier) {
     return lumi::Format("TreasureChestLvl0{0}", std::clamp(tier, 1, kChestTiers));

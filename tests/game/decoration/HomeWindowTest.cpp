@@ -23,6 +23,7 @@
 #include "game/decoration/home/VisionBoardWindowController.h"
 #include "game/decoration/manager/RoomSelectionManager.h"
 #include "game/decoration/view/RoomManager.h"
+#include "game/notifications/NotificationEvents.h"
 #include "game/screens/ui/UITargetRegistry.h"
 #include "game/screens/windows/ScreenIds.h"
 #include "tests/game/decoration/RoomFixture.h"
@@ -94,6 +95,24 @@ TEST_F(HomeWindowTest, EachWindowButtonAsksForItsWindow) {
     }
     home->_backToBoard->OnClick().Invoke();
     EXPECT_FALSE(frame->IsOpen(ScreenIds::HomeWindow));
+}
+
+TEST_F(HomeWindowTest, TheEventButtonsShowTheirRedDotsWhileSomethingWaits) {
+    AddRoom("Room01", 1, {{"a"}});
+    Open();
+    const std::vector<std::pair<lumi::Button*, std::string>> badged = {
+        {home->_dailyRewardButton.Get(), "daily_rewards"},
+        {home->_seasonPassButton.Get(), "season_pass"},
+    };
+    for (const auto& [button, id] : badged) {
+        lumi::Object* dot = button->GetObject().Find("RedDot");
+        ASSERT_NE(dot, nullptr) << id;
+        EXPECT_FALSE(dot->ActiveSelf()) << id;
+        NotificationEvents::SetNotificationState(id, true);
+        EXPECT_TRUE(dot->ActiveSelf()) << id;
+        NotificationEvents::SetNotificationState(id, false);
+        EXPECT_FALSE(dot->ActiveSelf()) << id;
+    }
 }
 
 TEST_F(HomeWindowTest, TheSettingsFanOpensInOrderAndClosesInReverse) {
