@@ -21,11 +21,11 @@
 #include "game/board/progress/PlayerProgress.h"
 #include "game/board/views/ItemControllerBase.h"
 #include "game/effects/bubble/OrderAwareBubbleSystem.h"
-#include "game/effects/special/GarbageItemData.h"
-#include "game/effects/special/HomeItemData.h"
-#include "game/effects/special/MarketItemData.h"
-#include "game/effects/special/TransmuterItemData.h"
-#include "game/effects/special/TreasureChestItemData.h"
+#include "game/effects/special/garbagebin/GarbageItemData.h"
+#include "game/effects/special/home/HomeItemData.h"
+#include "game/effects/special/marketstall/MarketItemData.h"
+#include "game/effects/special/transmuter/TransmuterItemData.h"
+#include "game/effects/special/treasurechest/TreasureChestItemData.h"
 #include "game/orders/Order.h"
 
 using lumi::Log;

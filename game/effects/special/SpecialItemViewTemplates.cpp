@@ -4,12 +4,12 @@
 #include "engine/ui/RectTransform.h"
 #include "game/board/grid/BoardManager.h"
 #include "game/board/views/SpecialItemTemplates.h"
-#include "game/effects/special/GarbageItemController.h"
-#include "game/effects/special/HomeItemController.h"
-#include "game/effects/special/MarketItemController.h"
+#include "game/effects/special/garbagebin/GarbageItemController.h"
+#include "game/effects/special/home/HomeItemController.h"
+#include "game/effects/special/marketstall/MarketItemController.h"
 #include "game/effects/special/SpecialItemView.h"
-#include "game/effects/special/TransmuterItemController.h"
-#include "game/effects/special/TreasureChestItemController.h"
+#include "game/effects/special/transmuter/TransmuterItemController.h"
+#include "game/effects/special/treasurechest/TreasureChestItemController.h"
 #include "game/scene/UiBuilders.h"
 
 using lumi::Color;

@@ -21,10 +21,10 @@
 #include "game/effects/bubble/BubbleEffect.h"
 #include "game/effects/frozen/FrozenEffect.h"
 #include "game/effects/generator/GeneratorCooldownEffect.h"
-#include "game/effects/special/GarbageEffect.h"
-#include "game/effects/special/HomeEffect.h"
-#include "game/effects/special/MarketEffect.h"
-#include "game/effects/special/TransmuterCooldownEffect.h"
+#include "game/effects/special/garbagebin/GarbageEffect.h"
+#include "game/effects/special/home/HomeEffect.h"
+#include "game/effects/special/marketstall/MarketEffect.h"
+#include "game/effects/special/transmuter/TransmuterCooldownEffect.h"
 #include "game/screens/ui/UITargetRegistry.h"
 
 using lumi::Signals;

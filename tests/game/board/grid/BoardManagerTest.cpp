@@ -11,7 +11,7 @@
 #include "game/board/items/GeneratorItemData.h"
 #include "game/board/items/LimitedGeneratorItemData.h"
 #include "game/board/views/NormalItemController.h"
-#include "game/effects/special/HomeItemData.h"
+#include "game/effects/special/home/HomeItemData.h"
 #include "game/orders/Order.h"
 #include "tests/game/support/BoardFixture.h"
 

@@ -16,11 +16,11 @@
 #include "game/board/items/LimitedGeneratorItemData.h"
 #include "game/board/items/LockedSlotItemData.h"
 #include "game/board/items/ObstacleItemData.h"
-#include "game/effects/special/GarbageItemData.h"
-#include "game/effects/special/HomeItemData.h"
-#include "game/effects/special/MarketItemData.h"
-#include "game/effects/special/TransmuterItemData.h"
-#include "game/effects/special/TreasureChestItemData.h"
+#include "game/effects/special/garbagebin/GarbageItemData.h"
+#include "game/effects/special/home/HomeItemData.h"
+#include "game/effects/special/marketstall/MarketItemData.h"
+#include "game/effects/special/transmuter/TransmuterItemData.h"
+#include "game/effects/special/treasurechest/TreasureChestItemData.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/signal/Signal.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "game/effects/special/HomeItemData.h"
+#include "game/effects/special/home/HomeItemData.h"
 #include "game/screens/tooltips/TooltipManagerSignals.h"
 #include "tests/game/storage/inventory/InventoryFixture.h"
 

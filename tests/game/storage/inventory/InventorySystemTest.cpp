@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/signal/Signal.h"
 #include "game/board/GameSignals.h"
-#include "game/effects/special/HomeItemData.h"
+#include "game/effects/special/home/HomeItemData.h"
 #include "tests/game/storage/inventory/InventoryFixture.h"
 
 namespace inventory_test {

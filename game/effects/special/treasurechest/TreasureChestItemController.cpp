@@ -1,4 +1,4 @@
-#include "game/effects/special/TreasureChestItemController.h"
+#include "game/effects/special/treasurechest/TreasureChestItemController.h"
 
 #include <memory>
 #include <string>
@@ -17,9 +17,9 @@
 #include "game/board/grid/BoardView.h"
 #include "game/board/items/CurrencyItemData.h"
 #include "game/effects/particles/EffectManager.h"
-#include "game/effects/special/TreasureChestItemData.h"
-#include "game/effects/special/TreasureChestStateEffect.h"
-#include "game/effects/special/TreasureChestStateEffectConfig.h"
+#include "game/effects/special/treasurechest/TreasureChestItemData.h"
+#include "game/effects/special/treasurechest/TreasureChestStateEffect.h"
+#include "game/effects/special/treasurechest/TreasureChestStateEffectConfig.h"
 
 using lumi::Log;
 

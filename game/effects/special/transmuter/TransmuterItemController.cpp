@@ -1,4 +1,4 @@
-#include "game/effects/special/TransmuterItemController.h"
+#include "game/effects/special/transmuter/TransmuterItemController.h"
 
 #include <memory>
 #include <optional>
@@ -16,9 +16,9 @@
 #include "game/board/items/ItemData.h"
 #include "game/board/items/ItemDatabase.h"
 #include "game/effects/particles/EffectManager.h"
-#include "game/effects/special/TransmuterCooldownEffect.h"
-#include "game/effects/special/TransmuterCooldownEffectConfig.h"
-#include "game/effects/special/TransmuterItemData.h"
+#include "game/effects/special/transmuter/TransmuterCooldownEffect.h"
+#include "game/effects/special/transmuter/TransmuterCooldownEffectConfig.h"
+#include "game/effects/special/transmuter/TransmuterItemData.h"
 
 using lumi::Color;
 using lumi::Log;

@@ -1,4 +1,4 @@
-#include "game/effects/special/GarbageEffect.h"
+#include "game/effects/special/garbagebin/GarbageEffect.h"
 
 #include <algorithm>
 #include <utility>
@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "game/board/items/ItemData.h"
-#include "game/effects/special/GarbageEffectConfig.h"
-#include "game/effects/special/GarbageItemController.h"
+#include "game/effects/special/garbagebin/GarbageEffectConfig.h"
+#include "game/effects/special/garbagebin/GarbageItemController.h"
 
 using lumi::Log;
 

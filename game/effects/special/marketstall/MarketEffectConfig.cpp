@@ -1,7 +1,7 @@
-#include "game/effects/special/MarketEffectConfig.h"
+#include "game/effects/special/marketstall/MarketEffectConfig.h"
 
 #include "game/board/assets/AssetReader.h"
-#include "game/effects/special/MarketEffect.h"
+#include "game/effects/special/marketstall/MarketEffect.h"
 
 std::unique_ptr<ItemEffect> MarketEffectConfig::CreateEffectInstance() const {
     return std::make_unique<MarketEffect>(this);

@@ -1,4 +1,4 @@
-#include "game/effects/special/TreasureChestItemData.h"
+#include "game/effects/special/treasurechest/TreasureChestItemData.h"
 
 #include "engine/clock/Random.h"
 #include "engine/core/Log.h"

@@ -1,7 +1,7 @@
-#include "game/effects/special/GarbageEffectConfig.h"
+#include "game/effects/special/garbagebin/GarbageEffectConfig.h"
 
 #include "game/board/assets/AssetReader.h"
-#include "game/effects/special/GarbageEffect.h"
+#include "game/effects/special/garbagebin/GarbageEffect.h"
 
 std::unique_ptr<ItemEffect> GarbageEffectConfig::CreateEffectInstance() const {
     return std::make_unique<GarbageEffect>(this);

@@ -1,7 +1,7 @@
-#include "game/effects/special/TreasureChestStateEffectConfig.h"
+#include "game/effects/special/treasurechest/TreasureChestStateEffectConfig.h"
 
 #include "game/board/assets/AssetReader.h"
-#include "game/effects/special/TreasureChestStateEffect.h"
+#include "game/effects/special/treasurechest/TreasureChestStateEffect.h"
 
 std::unique_ptr<ItemEffect> TreasureChestStateEffectConfig::CreateEffectInstance() const {
     return std::make_unique<TreasureChestStateEffect>(*this);

@@ -1,4 +1,4 @@
-#include "game/effects/special/TransmuterCooldownEffect.h"
+#include "game/effects/special/transmuter/TransmuterCooldownEffect.h"
 
 #include <algorithm>
 #include <utility>
@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/data/Guid.h"
 #include "engine/text/Format.h"
-#include "game/effects/special/TransmuterCooldownEffectConfig.h"
-#include "game/effects/special/TransmuterItemController.h"
+#include "game/effects/special/transmuter/TransmuterCooldownEffectConfig.h"
+#include "game/effects/special/transmuter/TransmuterItemController.h"
 
 using lumi::Log;
 

@@ -1,9 +1,9 @@
-#include "game/effects/special/TreasureChestStateEffect.h"
+#include "game/effects/special/treasurechest/TreasureChestStateEffect.h"
 
 #include <algorithm>
 
-#include "game/effects/special/TreasureChestItemController.h"
-#include "game/effects/special/TreasureChestStateEffectConfig.h"
+#include "game/effects/special/treasurechest/TreasureChestItemController.h"
+#include "game/effects/special/treasurechest/TreasureChestStateEffectConfig.h"
 
 TreasureChestStateEffect::TreasureChestStateEffect(const TreasureChestStateEffectConfig& chestConfig)
     : ItemEffect(kName),

@@ -1,4 +1,4 @@
-#include "game/effects/special/MarketEffect.h"
+#include "game/effects/special/marketstall/MarketEffect.h"
 
 #include <algorithm>
 #include <utility>
@@ -8,8 +8,8 @@
 #include "engine/text/Format.h"
 #include "game/board/items/ItemData.h"
 #include "game/board/items/ItemDatabase.h"
-#include "game/effects/special/MarketEffectConfig.h"
-#include "game/effects/special/MarketItemController.h"
+#include "game/effects/special/marketstall/MarketEffectConfig.h"
+#include "game/effects/special/marketstall/MarketItemController.h"
 
 using lumi::Log;
 

@@ -1,4 +1,4 @@
-#include "game/effects/special/GarbageItemData.h"
+#include "game/effects/special/garbagebin/GarbageItemData.h"
 
 #include "game/board/assets/AssetReader.h"
 

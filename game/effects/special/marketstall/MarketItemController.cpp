@@ -1,4 +1,4 @@
-#include "game/effects/special/MarketItemController.h"
+#include "game/effects/special/marketstall/MarketItemController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,9 +23,9 @@
 #include "game/effects/dust/DustEffect.h"
 #include "game/effects/frozen/FrozenEffect.h"
 #include "game/effects/particles/EffectManager.h"
-#include "game/effects/special/MarketEffect.h"
-#include "game/effects/special/MarketEffectConfig.h"
-#include "game/effects/special/MarketItemData.h"
+#include "game/effects/special/marketstall/MarketEffect.h"
+#include "game/effects/special/marketstall/MarketEffectConfig.h"
+#include "game/effects/special/marketstall/MarketItemData.h"
 #include "game/screens/ui/UITargetRegistry.h"
 
 using lumi::Color;

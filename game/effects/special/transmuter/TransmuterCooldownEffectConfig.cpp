@@ -1,7 +1,7 @@
-#include "game/effects/special/TransmuterCooldownEffectConfig.h"
+#include "game/effects/special/transmuter/TransmuterCooldownEffectConfig.h"
 
 #include "game/board/assets/AssetReader.h"
-#include "game/effects/special/TransmuterCooldownEffect.h"
+#include "game/effects/special/transmuter/TransmuterCooldownEffect.h"
 
 std::unique_ptr<ItemEffect> TransmuterCooldownEffectConfig::CreateEffectInstance() const {
     return std::make_unique<TransmuterCooldownEffect>(*this);

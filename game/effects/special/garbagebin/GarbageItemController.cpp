@@ -1,4 +1,4 @@
-#include "game/effects/special/GarbageItemController.h"
+#include "game/effects/special/garbagebin/GarbageItemController.h"
 
 #include <cmath>
 #include <memory>
@@ -16,9 +16,9 @@
 #include "game/effects/dust/DustEffect.h"
 #include "game/effects/frozen/FrozenEffect.h"
 #include "game/effects/particles/EffectManager.h"
-#include "game/effects/special/GarbageEffect.h"
-#include "game/effects/special/GarbageEffectConfig.h"
-#include "game/effects/special/GarbageItemData.h"
+#include "game/effects/special/garbagebin/GarbageEffect.h"
+#include "game/effects/special/garbagebin/GarbageEffectConfig.h"
+#include "game/effects/special/garbagebin/GarbageItemData.h"
 
 using lumi::Color;
 using lumi::Log;

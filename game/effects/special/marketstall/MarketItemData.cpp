@@ -1,4 +1,4 @@
-#include "game/effects/special/MarketItemData.h"
+#include "game/effects/special/marketstall/MarketItemData.h"
 
 #include "game/board/assets/AssetReader.h"
 

@@ -1,4 +1,4 @@
-#include "game/effects/special/HomeItemController.h"
+#include "game/effects/special/home/HomeItemController.h"
 
 #include <cmath>
 #include <memory>
@@ -15,9 +15,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/board/items/ItemData.h"
 #include "game/effects/particles/EffectManager.h"
-#include "game/effects/special/HomeEffect.h"
-#include "game/effects/special/HomeEffectConfig.h"
-#include "game/effects/special/HomeItemData.h"
+#include "game/effects/special/home/HomeEffect.h"
+#include "game/effects/special/home/HomeEffectConfig.h"
+#include "game/effects/special/home/HomeItemData.h"
 #include "game/screens/tooltips/TooltipManagerSignals.h"
 
 using lumi::Color;

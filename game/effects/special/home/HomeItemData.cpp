@@ -1,4 +1,4 @@
-#include "game/effects/special/HomeItemData.h"
+#include "game/effects/special/home/HomeItemData.h"
 
 #include "game/board/assets/AssetReader.h"
 

@@ -1,4 +1,4 @@
-#include "game/effects/special/HomeEffect.h"
+#include "game/effects/special/home/HomeEffect.h"
 
 #include <algorithm>
 #include <exception>
@@ -16,8 +16,8 @@
 #include "game/effects/dust/DustEffect.h"
 #include "game/effects/frozen/FrozenEffect.h"
 #include "game/effects/frozen/FrozenEffectConfig.h"
-#include "game/effects/special/HomeEffectConfig.h"
-#include "game/effects/special/HomeItemController.h"
+#include "game/effects/special/home/HomeEffectConfig.h"
+#include "game/effects/special/home/HomeItemController.h"
 #include "game/effects/special/SpecialItemView.h"
 
 using lumi::Log;

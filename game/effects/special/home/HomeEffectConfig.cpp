@@ -1,11 +1,11 @@
-#include "game/effects/special/HomeEffectConfig.h"
+#include "game/effects/special/home/HomeEffectConfig.h"
 
 #include <algorithm>
 
 #include "game/board/assets/AssetReader.h"
 #include "game/board/items/ItemData.h"
 #include "game/effects/frozen/FrozenEffectConfig.h"
-#include "game/effects/special/HomeEffect.h"
+#include "game/effects/special/home/HomeEffect.h"
 
 ItemData* HomeEffectConfig::GetRewardForItem(const std::string& itemId) const {
     for (const ItemRewardData& row : rewardItems) {

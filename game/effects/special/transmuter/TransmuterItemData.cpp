@@ -1,4 +1,4 @@
-#include "game/effects/special/TransmuterItemData.h"
+#include "game/effects/special/transmuter/TransmuterItemData.h"
 
 #include "game/board/assets/AssetReader.h"
 
