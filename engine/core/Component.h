@@ -19,13 +19,18 @@ struct RoutineHandle {
 };
 
 // Behaviour attached to a scene object. The scene calls the virtual callbacks:
-//   Awake        when the component is added (even to a hidden object)
+//   Awake        when the component is added (even to a hidden object), before its builder has
+//                set its fields
+//   AddListeners once, shown or not, as soon as the tree that holds it is built: the signals
+//                it hears, the events it follows and what it registers (UI targets, badge
+//                kinds) go here, so that it hears everything sent after (Scene::AddNewListeners)
 //   OnEnable     whenever it becomes enabled while its object is active in the hierarchy
 //   Start        once, before its first Update, in the frame's start phase
 //   Update       every frame while enabled and active in the hierarchy
 //   LateUpdate   in the late phase, ordered by LatePriority and then creation
 //   OnDisable    when it stops being enabled and active (also before destruction)
-//   OnDestroy    at the end of the frame in which its object was destroyed
+//   RemoveListeners, then OnDestroy, at the end of the frame in which its object was destroyed
+//                (RemoveListeners only when AddListeners ran)
 // and the application callbacks for pause, focus and quit.
 class Component : public Lifetime {
 public:
@@ -53,6 +58,8 @@ public:
 
 protected:
     virtual void Awake() {}
+    virtual void AddListeners() {}
+    virtual void RemoveListeners() {}
     virtual void OnEnable() {}
     virtual void Start() {}
     virtual void Update() {}
@@ -75,6 +82,7 @@ private:
     bool enabled_ = true;
     bool live_ = false;
     bool started_ = false;
+    bool listening_ = false;
 };
 
 }  // namespace lumi

@@ -65,6 +65,7 @@ Object* Scene::FindByPath(std::string_view path) const {
 
 void Scene::Register(Component& component) {
     components_.push_back(&component);
+    newListeners_.push_back(&component);
     component.latePriority_ = component.LatePriority();
     auto after =
         std::upper_bound(lateOrder_.begin(), lateOrder_.end(), component.latePriority_,
@@ -92,6 +93,22 @@ void Scene::RunPhase(FramePhase phase) {
         systems_[i].second->OnPhase(phase);
 }
 
+void Scene::AddNewListeners() {
+    // A component's AddListeners may add components; they are wired by this same call.
+    if (addingListeners_)
+        return;
+    addingListeners_ = true;
+    for (size_t i = 0; i < newListeners_.size(); ++i) {
+        Component* c = newListeners_[i];
+        if (!c->IsAlive())
+            continue;
+        c->listening_ = true;
+        c->AddListeners();
+    }
+    newListeners_.clear();
+    addingListeners_ = false;
+}
+
 void Scene::RunStarts() {
     // Components made by a Start also start in this frame.
     size_t done = 0;
@@ -113,6 +130,7 @@ void Scene::Step(float deltaSeconds) {
     Time::now_ += deltaSeconds;
     ++Time::frames_;
 
+    AddNewListeners();
     RunPhase(FramePhase::Input);
     RunStarts();
     for (size_t i = 0, n = components_.size(); i < n; ++i) {
@@ -142,8 +160,14 @@ void Scene::Step(float deltaSeconds) {
 
 // Index loops: an OnDestroy may add components or children, which go too.
 void Scene::RunDestroyCallbacks(Object& object) {
-    for (size_t i = 0; i < object.components_.size(); ++i)
-        object.components_[i]->OnDestroy();
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (c.listening_) {
+            c.listening_ = false;
+            c.RemoveListeners();
+        }
+        c.OnDestroy();
+    }
     for (size_t i = 0; i < object.children_.size(); ++i)
         RunDestroyCallbacks(*object.children_[i]);
 }
@@ -163,6 +187,8 @@ void Scene::FlushDestroyed() {
         const auto freed = [](const Component* c) { return !c->IsAlive(); };
         std::erase_if(components_, freed);
         std::erase_if(lateOrder_, freed);
+        if (!addingListeners_)
+            std::erase_if(newListeners_, freed);
         for (Object* object : batch) {
             auto& list = object->SiblingList();
             auto it =

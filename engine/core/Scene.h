@@ -31,6 +31,13 @@ public:
     // segment and under which the rest of the path leads.
     Object* FindByPath(std::string_view path) const;
 
+    // Calls AddListeners of every component added since the last call, in creation order,
+    // whether its object is shown or not (components added meanwhile too). Everything a
+    // component must hear is thereby wired before anyone can send it: the game calls it when
+    // its scene is built, before the first frame; every frame calls it first, for what the
+    // frame before built; a builder of objects mid-frame may call it when they are complete.
+    void AddNewListeners();
+
     // One frame of deltaSeconds.
     void Step(float deltaSeconds);
     // Runs the callbacks of destroyed objects and frees them (also done by Step).
@@ -96,6 +103,8 @@ private:
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Component*> components_;  // creation order; pruned when freed
     std::vector<Component*> lateOrder_;   // the same by late priority, then creation order
+    std::vector<Component*> newListeners_;  // added, AddListeners not yet called
+    bool addingListeners_ = false;
     std::vector<Object*> pendingDestroy_;
     std::vector<std::pair<std::type_index, std::unique_ptr<FrameSystem>>> systems_;
     Vec2 screenSize_{720, 1280};

@@ -31,17 +31,9 @@ WindowTransition* WindowController::Transition(TransitionRole role) const {
     return nullptr;
 }
 
-void WindowController::OnDestroy() {
-    if (listening_)
-        RemoveListeners();
-    listening_ = false;
-}
-
 void WindowController::JoinFrame(std::string windowId, CloseHandler closeHandler) {
     windowId_ = std::move(windowId);
     closeHandler_ = std::move(closeHandler);
-    listening_ = true;
-    AddListeners();
 }
 
 void WindowController::SetProperties(std::shared_ptr<WindowProperties> properties) {

@@ -11,10 +11,10 @@
 namespace lumi {
 
 // The component on a window's root object. The window frame that holds the window drives it:
-//   AddListeners      once, right after the frame has built the window (hidden as it is)
 //   OnPropertiesSet   at every opening, after the opening's record (possibly none) is stored
 //   OnHideStarted     at every closing, before its out-transition plays
-//   RemoveListeners   when the window is destroyed, if its listeners were added
+// Like every component it adds its listeners (AddListeners) once its tree is built, while the
+// window is still hidden, and removes them (RemoveListeners) when it is destroyed.
 // A window closes itself with CloseRequest(this) (or RequestClose()), which its frame answers.
 class WindowController : public Component {
 public:
@@ -41,11 +41,6 @@ public:
 protected:
     virtual void OnPropertiesSet() {}
     virtual void OnHideStarted() {}
-    virtual void AddListeners() {}
-    virtual void RemoveListeners() {}
-
-    // Final so that RemoveListeners always runs: a window tidies up there.
-    void OnDestroy() final;
 
 private:
     friend class WindowFrame;
@@ -57,7 +52,6 @@ private:
     std::shared_ptr<WindowProperties> properties_;
     std::string windowId_;
     CloseHandler closeHandler_;
-    bool listening_ = false;
 };
 
 }  // namespace lumi

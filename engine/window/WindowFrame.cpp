@@ -9,9 +9,15 @@
 
 namespace lumi {
 
+// The frame's own object is hidden while the windows are built under it, so that no component
+// of a window is enabled before the window first opens.
 void WindowFrame::Awake() {
+    Object& holder = GetObject();
+    const bool shown = holder.ActiveSelf();
+    holder.SetActive(false);
     for (const std::string& name : settings_.windowTemplates)
         Build(name);
+    holder.SetActive(shown);
 }
 
 void WindowFrame::Build(const std::string& templateName) {

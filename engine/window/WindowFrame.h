@@ -17,9 +17,10 @@ class WindowController;
 // Holds every full-screen window of a canvas and opens and closes them by id. Put it on an
 // object under the canvas; the windows are built as its children when it is added:
 //   canvas->CreateChild("Windows")->AddComponent<WindowFrame>(settings);
-// Every template of the settings is instantiated, registered under its name and hidden, and its
-// window's AddListeners runs. Windows are kept until the frame's object goes, never destroyed on
-// close. A template whose root has no WindowController gets a plain one.
+// Every template of the settings is instantiated hidden (nothing of a window is enabled before
+// its first opening) and registered under its name; its components add their listeners when the
+// scene wires what is new (Scene::AddNewListeners). Windows are kept until the frame's object
+// goes, never destroyed on close. A template whose root has no WindowController gets a plain one.
 //
 // Open(id, record): stores the record, calls OnPropertiesSet, shows the window on top of the
 // others (the last opened is drawn last), then plays its in-transition. Opening an open window

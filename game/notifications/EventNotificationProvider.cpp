@@ -6,7 +6,7 @@
 using Lumivale::Events::EventManager;
 using Lumivale::Events::EventState;
 
-void EventNotificationProvider::Start() {
+void EventNotificationProvider::AddListeners() {
     NotificationEvents::RegisterEventType(notificationId_, eventType_);
     if (EventManager* events = EventManager::Instance()) {
         events_ = lumi::Ref<EventManager>(events);
@@ -25,11 +25,14 @@ void EventNotificationProvider::Start() {
     if (time)
         time->OnNewDayStarted.Add(this, [this] { UpdateNotification(); });
     AddMoreTriggers(time);
+}
+
+void EventNotificationProvider::Start() {
     if (updateAtStart)
         UpdateNotification();
 }
 
-void EventNotificationProvider::OnDestroy() {
+void EventNotificationProvider::RemoveListeners() {
     if (EventManager* events = events_.Get()) {
         events->OnRewardClaimed.Remove(this);
         events->OnEventStateChanged.Remove(this);

@@ -13,10 +13,11 @@ namespace Lumivale::Events {
 class EventManager;
 }  // namespace Lumivale::Events
 
-// One badge made from one event: at start it registers its badge id with its kind and listens
-// to the event manager's claims and state changes of its event, and to each new local day;
-// each of those announces the badge anew, the state first, then the count. A kind's provider
-// says what the badge is (Query) and which further moments refresh it.
+// One badge made from one event: as soon as it is built it registers its badge id with its kind
+// and listens to the event manager's claims and state changes of its event (so it hears the
+// state of every event the manager announces when it starts), and to each new local day; each of
+// those announces the badge anew, the state first, then the count. A kind's provider says what
+// the badge is (Query) and which further moments refresh it.
 class EventNotificationProvider : public lumi::Component {
 public:
     void UpdateNotification();
@@ -33,14 +34,15 @@ protected:
 
     // The badge from the event's controller; none (nothing announced) without one.
     virtual std::optional<Badge> Query(Lumivale::Events::EventManager& events) = 0;
-    // The kind's own triggers, added at start and removed when destroyed.
+    // The kind's own triggers, added with the others and removed when destroyed.
     virtual void AddMoreTriggers(TimeManager*) {}
     virtual void RemoveMoreTriggers(TimeManager*) {}
     // The kind's provider announces once at the end of its start.
     bool updateAtStart = false;
 
+    void AddListeners() override;
     void Start() override;
-    void OnDestroy() override;
+    void RemoveListeners() override;
 
 private:
     std::string notificationId_;

@@ -9,7 +9,7 @@
 using lumi::Log;
 using Type = NotificationEvents::EventType;
 
-void EventsNotificationAggregator::Start() {
+void EventsNotificationAggregator::AddListeners() {
     Log::Info("[EventsNotificationAggregator] Start");
     if (autoRegisterKnownEvents) {
         Log::Info("[EventsNotificationAggregator] Registering known event types...");
@@ -21,7 +21,6 @@ void EventsNotificationAggregator::Start() {
         Register("daily_shop_offer", Type::SpecialEvent);
         Log::Info("[EventsNotificationAggregator] Pre-registered event types for aggregation");
     }
-    listening = true;
     NotificationEvents::OnNotificationStateChanged.Add(this, [this](const std::string& id, bool) {
         if (InSet(id))
             Recompute();
@@ -34,9 +33,7 @@ void EventsNotificationAggregator::Start() {
     Recompute();
 }
 
-void EventsNotificationAggregator::OnDestroy() {
-    if (!listening)
-        return;
+void EventsNotificationAggregator::RemoveListeners() {
     NotificationEvents::OnNotificationStateChanged.Remove(this);
     NotificationEvents::OnNotificationCountChanged.Remove(this);
     NotificationEvents::OnAnyNotificationStateChanged.Remove(this);

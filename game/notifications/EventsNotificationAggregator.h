@@ -25,8 +25,8 @@ public:
     void IncludeAllEventTypes();
 
 protected:
-    void Start() override;
-    void OnDestroy() override;
+    void AddListeners() override;
+    void RemoveListeners() override;
 
 private:
     bool Included(NotificationEvents::EventType type) const;
@@ -35,5 +35,4 @@ private:
     void AddNewlyRegistered();
 
     std::vector<std::string> eventNotificationIds;
-    bool listening = false;
 };

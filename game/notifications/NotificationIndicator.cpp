@@ -12,10 +12,9 @@
 #include "engine/ui/RtlText.h"
 #include "game/notifications/NotificationManager.h"
 
-void NotificationIndicator::Start() {
+void NotificationIndicator::AddListeners() {
     if (eventType != NotificationEvents::EventType::None)
         NotificationEvents::RegisterEventType(notificationId, eventType);
-    listening = true;
     NotificationEvents::OnNotificationStateChanged.Add(this, [this](const std::string& id, bool hasNew) {
         if (id == notificationId)
             ShowState(hasNew);
@@ -24,20 +23,24 @@ void NotificationIndicator::Start() {
         if (id == notificationId && showCount)
             ShowCount(count);
     });
-    if (redCircleObject)
-        baseScale = redCircleObject->Rect().LocalScale();
     const NotificationManager* cache = NotificationManager::Instance();
     ShowState(cache && cache->HasNewContent(notificationId));
     ShowCount(cache ? cache->GetNotificationCount(notificationId) : 0);
+}
+
+void NotificationIndicator::Start() {
+    if (redCircleObject)
+        baseScale = redCircleObject->Rect().LocalScale();
     if (enableBlobAnimation && redCircleObject)
         SchedulePulse();
 }
 
+void NotificationIndicator::RemoveListeners() {
+    NotificationEvents::OnNotificationStateChanged.Remove(this);
+    NotificationEvents::OnNotificationCountChanged.Remove(this);
+}
+
 void NotificationIndicator::OnDestroy() {
-    if (listening) {
-        NotificationEvents::OnNotificationStateChanged.Remove(this);
-        NotificationEvents::OnNotificationCountChanged.Remove(this);
-    }
     if (scheduledTweenId != -1)
         lumi::DelayedCalls::Cancel(scheduledTweenId);
     if (redCircleObject)

@@ -15,7 +15,7 @@ class RtlText;
 }  // namespace lumi
 
 // A red dot on a button for one badge id, and the count when asked (up to 99, then "99+"). It
-// shows the last announced state as it starts and follows the announcements after; from time to
+// shows the last announced state once it is built and follows the announcements after; from time to
 // time the dot pulses twice while it shows.
 class NotificationIndicator : public lumi::Component {
 public:
@@ -35,7 +35,9 @@ public:
     bool IsAnimating() const { return isAnimating; }
 
 protected:
+    void AddListeners() override;
     void Start() override;
+    void RemoveListeners() override;
     void OnDestroy() override;
 
 private:
@@ -48,5 +50,4 @@ private:
     lumi::Vec2 baseScale{1, 1};
     bool isAnimating = false;
     int scheduledTweenId = -1;
-    bool listening = false;
 };

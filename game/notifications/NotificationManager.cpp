@@ -7,10 +7,12 @@
 using lumi::Log;
 
 void NotificationManager::Awake() {
-    if (!ClaimInstance())
-        return;
+    ClaimInstance();
+}
+
+// The first of the badge parts to be wired, so it has stored every announcement the others read.
+void NotificationManager::AddListeners() {
     Log::Info("[NotificationManager] Subscribing to notification events");
-    listening = true;
     NotificationEvents::OnNotificationStateChanged.Add(this, [this](const std::string& id, bool hasNew) {
         Log::Info(lumi::Format("[NotificationManager] Received state change: {0} = {1}", id,
                                hasNew ? "True" : "False"));
@@ -26,9 +28,7 @@ void NotificationManager::Awake() {
     });
 }
 
-void NotificationManager::OnDestroy() {
-    if (!listening)
-        return;
+void NotificationManager::RemoveListeners() {
     NotificationEvents::OnNotificationStateChanged.Remove(this);
     NotificationEvents::OnNotificationCountChanged.Remove(this);
 }

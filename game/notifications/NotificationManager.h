@@ -15,10 +15,10 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
+    void AddListeners() override;
+    void RemoveListeners() override;
 
 private:
     std::map<std::string, bool> notificationStates;
     std::map<std::string, int> notificationCounts;
-    bool listening = false;
 };

@@ -16,16 +16,12 @@ void InventoryManager::Awake() {
     ClaimInstance();
 }
 
-void InventoryManager::Start() {
-    if (!_boardManager)
-        _boardManager = BoardManager::Instance();
-    listening_ = true;
+void InventoryManager::AddListeners() {
     Signals::Get<GameSignals::InventoryChangedSignal>().AddListener(this, [this] { RefreshInventory(); });
 }
 
-void InventoryManager::OnDestroy() {
-    if (listening_)
-        Signals::Get<GameSignals::InventoryChangedSignal>().RemoveListener(this);
+void InventoryManager::RemoveListeners() {
+    Signals::Get<GameSignals::InventoryChangedSignal>().RemoveListener(this);
 }
 
 void InventoryManager::RefreshInventory() {

@@ -50,13 +50,12 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
+    void AddListeners() override;
+    void RemoveListeners() override;
 
 private:
     lumi::Ref<BoardManager> _boardManager;
     std::map<std::string, int> _currentInventory;
     std::map<std::string, int> _currentOrderRequirements;
     std::set<std::string> _requestedItemIds;
-    bool listening_ = false;
 };

@@ -49,12 +49,15 @@ bool OrderCompletion::TryCompleteOrder(const std::shared_ptr<Order>& order, Vec2
                                        Finished onFinished) {
     if (AudioManager* audio = AudioManager::Instance())
         audio->PlaySFX(AudioID::ButtonClick);
-    if (!order || order->isCompleted || completing_)
+    if (!order || order->isCompleted)
         return false;
+    // The lock first: the one completion of the game is what holds it.
     if (OrderCompletionLock::IsAnyOrderCompleting()) {
         Log::Warning("Another order is already completing! Please wait.");
         return false;
     }
+    if (completing_)
+        return false;
     const InventoryManager* counts = InventoryManager::Instance();
     if (!counts || !counts->CanCompleteOrder(*order)) {
         Log::Error("Cannot complete order " + order->orderId + " - validation failed!");

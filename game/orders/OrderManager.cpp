@@ -266,7 +266,7 @@ std::shared_ptr<Lumivale::Events::SeasonPassController> OrderManager::ActiveSeas
 }
 
 bool OrderManager::IsSeasonPassActive() const {
-    return ActiveSeason() != nullptr;
+    return enableSeasonPassIntegration && ActiveSeason() != nullptr;
 }
 
 void OrderManager::GiveSeasonPassStars(const std::shared_ptr<Order>& order, const char* source, bool announce) {

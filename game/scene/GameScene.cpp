@@ -1,6 +1,8 @@
 // The scene the game starts in: the canvas, then every feature's service objects in the order of
 // the feature list (Features.cpp), the start-up sequence last; it runs the start-up when the
-// first frame starts. Runs started with --dev also get the "dev" script step.
+// first frame starts. Once everything is built, every component adds its listeners, so that all
+// of them hear the start-up from its first step. Runs started with --dev also get the "dev"
+// script step.
 #include "engine/app/Application.h"
 #include "engine/app/GameHook.h"
 #include "engine/core/Object.h"
@@ -17,4 +19,5 @@ void lumi::BuildGameScene(lumi::Scene& scene) {
     canvas->Rect().Stretch();
     canvas->AddComponent<lumi::Canvas>();
     SceneServices::BuildAll(scene, *canvas);
+    scene.AddNewListeners();
 }

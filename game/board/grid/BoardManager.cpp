@@ -35,15 +35,17 @@ BoardManager::BoardManager() = default;
 BoardManager::~BoardManager() = default;
 
 void BoardManager::Awake() {
-    if (!ClaimInstance())
-        return;
+    ClaimInstance();
+}
+
+void BoardManager::AddListeners() {
     Signals::Get<GameSignals::RemoveItemFromBoardSignal>().AddListener(this, [this](GridPos position) {
         RemoveItem(position);
         DeselectItem();
     });
 }
 
-void BoardManager::OnDestroy() {
+void BoardManager::RemoveListeners() {
     Signals::Get<GameSignals::RemoveItemFromBoardSignal>().RemoveListener(this);
 }
 

@@ -132,7 +132,8 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
+    void AddListeners() override;
+    void RemoveListeners() override;
 
 private:
     // Creates the view of a definition in a cell and seats it there; none when the kind has no

@@ -17,14 +17,14 @@
 using lumi::Color;
 using lumi::Signals;
 
-void BoardSlot::Awake() {
+void BoardSlot::AddListeners() {
     Signals::Get<GameSignals::ItemDragStateChangedSignal>().AddListener(
         this, [this](ItemControllerBase* item, bool dragging) { OnItemDragStateChanged(item, dragging); });
     Signals::Get<GameSignals::InventoryRefreshedSignal>().AddListener(this, [this] { UpdateHighlight(); });
     Signals::Get<OrderRequirementsChangedSignal>().AddListener(this, [this] { UpdateHighlight(); });
 }
 
-void BoardSlot::OnDestroy() {
+void BoardSlot::RemoveListeners() {
     Signals::Get<GameSignals::ItemDragStateChangedSignal>().RemoveListener(this);
     Signals::Get<GameSignals::InventoryRefreshedSignal>().RemoveListener(this);
     Signals::Get<OrderRequirementsChangedSignal>().RemoveListener(this);

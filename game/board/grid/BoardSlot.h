@@ -49,8 +49,8 @@ public:
     void HandleDrop(lumi::PointerEventData& event);
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    void AddListeners() override;
+    void RemoveListeners() override;
 
 private:
     void OnDrop(lumi::PointerEventData& event) final { HandleDrop(event); }

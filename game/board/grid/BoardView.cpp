@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/routine/DelayedCalls.h"
 #include "engine/signal/Signal.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -46,6 +47,8 @@ void BoardView::Initialize(BoardManager* boardManager) {
     boardManagerRef = boardManager;
     ClearExistingSlots();
     CreateSlots(boardManager);
+    // The cells hear what the rest of the opening sends.
+    GetScene().AddNewListeners();
     if (slots.empty())
         return;
     if (selectedIndicatorPrefab) {
@@ -56,16 +59,15 @@ void BoardView::Initialize(BoardManager* boardManager) {
     isInitialized = true;
     Log::Info("BoardView initialized with " + std::to_string(width) + "x" + std::to_string(height) + " grid");
     CheckAndSetupBoard();
-    if (!listening) {
-        listening = true;
-        lumi::Signals::Get<GameSignals::InventoryRefreshedSignal>().AddListener(
-            this, [this] { UpdateAllSlotHighlights(); });
-        lumi::Signals::Get<OrderRequirementsChangedSignal>().AddListener(
-            this, [this] { UpdateAllSlotHighlights(); });
-    }
 }
 
-void BoardView::OnDestroy() {
+void BoardView::AddListeners() {
+    lumi::Signals::Get<GameSignals::InventoryRefreshedSignal>().AddListener(
+        this, [this] { UpdateAllSlotHighlights(); });
+    lumi::Signals::Get<OrderRequirementsChangedSignal>().AddListener(this, [this] { UpdateAllSlotHighlights(); });
+}
+
+void BoardView::RemoveListeners() {
     lumi::Signals::Get<GameSignals::InventoryRefreshedSignal>().RemoveListener(this);
     lumi::Signals::Get<OrderRequirementsChangedSignal>().RemoveListener(this);
 }

@@ -66,7 +66,8 @@ public:
     std::optional<GridPos> FindEmptyAdjacentPosition(GridPos position) const;
 
 protected:
-    void OnDestroy() override;
+    void AddListeners() override;
+    void RemoveListeners() override;
 
 private:
     void ClearExistingSlots();
@@ -82,7 +83,6 @@ private:
 
     std::vector<lumi::Ref<BoardSlot>> slots;  // [x * height + y]; empty until built
     bool isInitialized = false;
-    bool listening = false;
     int setupCall = -1;  // the pending first-board layout or its save, -1 none
     lumi::Ref<lumi::Object> indicator;
     lumi::Ref<BoardManager> boardManagerRef;

@@ -33,9 +33,11 @@ void OnTap(const lumi::Ref<lumi::Button>& button, std::function<void()> handler)
 
 }  // namespace
 
-// Runs once the template has set the fields, when the frame has built the window.
+// Runs once the template has set the fields, when the scene has been built.
 void HomeWindowController::AddListeners() {
     _currentRoomId = "Room01";
+    if (UITargetRegistry* targets = UITargetRegistry::Instance(); targets && _backToBoard)
+        targets->RegisterTarget("BackToBoardButton", &_backToBoard->GetObject());
     OnTap(_backToBoard, [this] { OnContinueClicked(); });
     OnTap(_settingButton, [this] { OnSettingButtonClicked(); });
     OnTap(_muteSFXButton, [this] { OnMuteSFXClicked(); });
@@ -56,8 +58,6 @@ void HomeWindowController::AddListeners() {
 }
 
 void HomeWindowController::Start() {
-    if (UITargetRegistry* targets = UITargetRegistry::Instance(); targets && _backToBoard)
-        targets->RegisterTarget("BackToBoardButton", &_backToBoard->GetObject());
     InitializeRooms();
     InitializeAudioSettings();
 }

@@ -98,10 +98,11 @@ void BuildWindowButtons(Object& root, HomeWindowController& window) {
     const Entry entries[] = {
         {"DailyRewardButton", "emoji:🎁", "جایزهٔ هفته", window._dailyRewardButton, "daily_rewards"},
         {"SeasonPassButton", "emoji:🎟️", "گذر فصل", window._seasonPassButton, "season_pass"},
-        {"RelationshipGiftButton", "emoji:💝", "هدیهٔ دوستی", window._relationshipGiftButton, nullptr},
-        {"ShopButton", "emoji:🛒", "فروشگاه", window._shopButton, nullptr},
-        {"WordGameButton", "emoji:🔤", "بازی کلمات", window._WordGameButton, nullptr},
-        {"DailyADRewardButton", "emoji:🎬", "انرژی رایگان", window._dailyADRewardButton, nullptr},
+        {"RelationshipGiftButton", "emoji:💝", "هدیهٔ دوستی", window._relationshipGiftButton,
+         "relationship_gifts"},
+        {"ShopButton", "emoji:🛒", "فروشگاه", window._shopButton, "daily_shop_offer"},
+        {"WordGameButton", "emoji:🔤", "بازی کلمات", window._WordGameButton, "daily_word_game"},
+        {"DailyADRewardButton", "emoji:🎬", "انرژی رایگان", window._dailyADRewardButton, "daily_ad_reward"},
     };
     float x = 300;
     for (const Entry& entry : entries) {

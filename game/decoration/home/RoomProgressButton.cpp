@@ -23,6 +23,9 @@
 
 void RoomProgressButton::Start() {
     RefreshButtonState();
+}
+
+void RoomProgressButton::AddListeners() {
     if (_roomButton)
         clickListener_ = _roomButton->OnClick().AddListener([this] { OnButtonClicked(); });
     if (DecorationManager* decorations = DecorationManager::Instance())
@@ -30,7 +33,7 @@ void RoomProgressButton::Start() {
             this, [this](const DecorationRuntimeData& d) { OnDecorationPurchased(d); });
 }
 
-void RoomProgressButton::OnDestroy() {
+void RoomProgressButton::RemoveListeners() {
     if (_roomButton && clickListener_ != -1)
         _roomButton->OnClick().RemoveListener(clickListener_);
     if (DecorationManager* decorations = DecorationManager::Instance())

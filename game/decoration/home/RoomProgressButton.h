@@ -46,7 +46,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
+    void AddListeners() override;
+    void RemoveListeners() override;
 
 private:
     lumi::Routine SwitchToNextRoom(std::string nextRoomId);

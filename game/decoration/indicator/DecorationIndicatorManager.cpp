@@ -27,7 +27,7 @@ constexpr const char* kIndicatorTarget = "DecorationIndicator";
 
 }  // namespace
 
-void DecorationIndicatorManager::Start() {
+void DecorationIndicatorManager::AddListeners() {
     if (DecorationManager* decorations = DecorationManager::Instance()) {
         decorations->OnDecorationUnlocked.Add(
             this, [this](const DecorationRuntimeData& d) { OnDecorationStateChanged(d); });
@@ -41,7 +41,7 @@ void DecorationIndicatorManager::Start() {
         this, [this](int level, int) { OnPlayerLevelUp(level); });
 }
 
-void DecorationIndicatorManager::OnDestroy() {
+void DecorationIndicatorManager::RemoveListeners() {
     if (DecorationManager* decorations = DecorationManager::Instance()) {
         decorations->OnDecorationUnlocked.Remove(this);
         decorations->OnDecorationPurchased.Remove(this);
@@ -49,6 +49,9 @@ void DecorationIndicatorManager::OnDestroy() {
     }
     Signals::Get<DialogueStartedSignal>().RemoveListener(this);
     Signals::Get<GameSignals::LevelChangedSignal>().RemoveListener(this);
+}
+
+void DecorationIndicatorManager::OnDestroy() {
     // A purchase still waiting must not leave the game without input.
     if (_waitingForDialogue)
         InputBlocker::Unblock();

@@ -61,7 +61,8 @@ public:
     void ShowInsufficientFundsMessage(const DecorationRuntimeData& decoration) const;
 
 protected:
-    void Start() override;
+    void AddListeners() override;
+    void RemoveListeners() override;
     void OnDestroy() override;
 
 private:

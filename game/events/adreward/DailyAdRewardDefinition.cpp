@@ -1,9 +1,24 @@
 #include "game/events/adreward/DailyAdRewardDefinition.h"
 
+#include "engine/core/Log.h"
+#include "engine/text/Format.h"
 #include "game/shop/ads/AdManager.h"
 
 namespace Lumivale::Events {
 
 DailyAdRewardDefinition::DailyAdRewardDefinition() : adZoneId(AdManager::DailyRewardZone()) {}
+
+bool DailyAdRewardDefinition::IsValid() const {
+    return EventDefinition::IsValid() && energyPerDay > 0 && !adZoneId.empty();
+}
+
+// The gift is a daily one whatever the file says: today, whatever the schedule type.
+void DailyAdRewardDefinition::CalculateSchedule(const lumi::LocalDateTime& now) {
+    calculatedStartTime = now.Date();
+    calculatedEndTime = calculatedStartTime.AddDays(1);
+    lumi::Log::Info(lumi::Format("[DailyAdReward] Schedule (LOCAL): {0} - {1}",
+                                 calculatedStartTime.ToString("yyyy-MM-dd HH:mm"),
+                                 calculatedEndTime.ToString("yyyy-MM-dd HH:mm")));
+}
 
 }  // namespace Lumivale::Events

@@ -7,11 +7,15 @@
 
 namespace Lumivale::Events {
 
-// The daily ad reward: once a local day, one rewarded ad of adZoneId for energyPerDay energy.
+// The daily ad reward: once a local day, one rewarded ad of adZoneId for energyPerDay energy. Its
+// window is always today, 00:00 to the next 00:00, whatever scheduleType the file gives, so the
+// event always runs.
 class DailyAdRewardDefinition : public EventDefinition {
 public:
     DailyAdRewardDefinition();
     const char* ClassName() const override { return "DailyAdRewardDefinition"; }
+    bool IsValid() const override;
+    void CalculateSchedule(const lumi::LocalDateTime& now) override;
 
     int energyPerDay = 30;
     std::string adZoneId;  // the daily reward's ad zone unless the file says otherwise

@@ -1,6 +1,10 @@
 #include "game/events/core/EventWindowParts.h"
 
 #include "engine/core/Object.h"
+#include "engine/routine/DelayedCalls.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/RectTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RtlText.h"
@@ -75,6 +79,30 @@ lumi::Button* PillButton(Object& parent, const std::string& name, float bottom, 
 void PlayClick() {
     if (AudioManager* audio = AudioManager::Instance())
         audio->PlaySFX(AudioID::ButtonClick);
+}
+
+void PlayEffect(Object& effect, float seconds) {
+    StopEffect(&effect);
+    effect.SetActive(true);
+    effect.Rect().SetLocalScale({0.5f, 0.5f});
+    lumi::Tweens::Scale(effect.Rect(), 1.f, 0.35f).SetEase(lumi::Ease::OutBack);
+    lumi::Ref<Object> shown(&effect);
+    lumi::DelayedCalls::After(
+        seconds,
+        [shown] {
+            if (shown)
+                shown->SetActive(false);
+        },
+        &effect);
+}
+
+void StopEffect(Object* effect) {
+    if (!effect)
+        return;
+    lumi::DelayedCalls::CancelAll(effect);
+    lumi::Tween::KillAll(effect);
+    effect->Rect().SetLocalScale({1, 1});
+    effect->SetActive(false);
 }
 
 }  // namespace EventWindowParts

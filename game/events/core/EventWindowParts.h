@@ -32,4 +32,10 @@ lumi::Button* PillButton(lumi::Object& parent, const std::string& name, float bo
 // The click of every event window's buttons.
 void PlayClick();
 
+// Plays a celebration drawn as a picture (an emoji burst): it shows, grows with a bounce and
+// hides again after `seconds`. Hiding the window hides it at once (StopEffect).
+inline constexpr float kEffectSeconds = 1.2f;
+void PlayEffect(lumi::Object& effect, float seconds = kEffectSeconds);
+void StopEffect(lumi::Object* effect);
+
 }  // namespace EventWindowParts

@@ -106,8 +106,10 @@ bool DailyRewardController::HasClaimedInCurrentPeriod(const LocalDateTime& time)
     const LocalDateTime lastClaim = progress->LastClaimTime();
     if (lastClaim == LocalDateTime::MinValue() || lastClaim <= EventProgress::NeverClaimed())
         return false;
-    // A claim from later than today (the clock was set back) also counts as today's.
-    return GetCurrentClaimDay(time) <= lastClaim;
+    // Only a claim inside today counts: one dated later (the clock was set back since) leaves
+    // today's slot open, so the player is never locked out until the clock catches up.
+    const LocalDateTime today = GetCurrentClaimDay(time);
+    return today <= lastClaim && lastClaim < GetNextClaimPeriodStart(time);
 }
 
 DailyRewardProgressInfo DailyRewardController::BuildProgressInfo() {

@@ -141,7 +141,7 @@ void EventManager::CreateEventControllers() {
         std::shared_ptr<IEventController> controller = EventControllers::Create(*definition);
         if (!controller) {
             // The event is kept and saved; it runs once its kind's controller is registered.
-            Log::Warning(std::string("[EventManager] Unknown event type: ") + definition->ClassName());
+            Log::Error(std::string("[EventManager] Unknown event type: ") + definition->ClassName());
             continue;
         }
         controller->Initialize(definition, FindProgress(definition->eventId), timeManager);

@@ -65,7 +65,12 @@ void EventManager::LoadEventDatabase() {
 bool EventManager::ReadEventDatabase(const std::string& text, std::string& error) {
     JsonValue json;
     EventDatabaseWrapper wrapper;
-    if (!Json::Parse(text, json, error) || !Json::FromValue(json, wrapper, error))
+    if (!Json::Parse(text, json, error))
+        return false;
+    // Only written: whatever the list holds cannot spoil the rest of the file.
+    if (json.is_object())
+        json.erase("weeklyChallenges");
+    if (!Json::FromValue(json, wrapper, error))
         return false;
     EventDatabase database;
 

@@ -14,11 +14,13 @@ void SeasonPassUITarget::Awake() {
         popupTarget = lumi::Ref<PopupRewardTarget>(GetObject().GetComponent<PopupRewardTarget>());
 }
 
-void SeasonPassUITarget::Start() {
+// The button is hidden until a season runs, so all of this is done when it is built, not when it
+// first shows.
+void SeasonPassUITarget::AddListeners() {
     if (registerOnStart)
         RegisterTarget();
     if (EventManager* events = lumi::Singleton<EventManager>::Instance()) {
-        listening = true;
+        events_ = lumi::Ref<EventManager>(events);
         events->OnEventStateChanged.Add(this, [this](const std::string& id, EventState) {
             if (id == "season_pass")
                 RefreshVisibility();
@@ -27,10 +29,9 @@ void SeasonPassUITarget::Start() {
     RefreshVisibility();
 }
 
-void SeasonPassUITarget::OnDestroy() {
-    if (listening)
-        if (EventManager* events = lumi::Singleton<EventManager>::Instance())
-            events->OnEventStateChanged.Remove(this);
+void SeasonPassUITarget::RemoveListeners() {
+    if (EventManager* events = events_.Get())
+        events->OnEventStateChanged.Remove(this);
     if (registered)
         if (UITargetRegistry* targets = UITargetRegistry::Instance())
             targets->UnregisterTarget(kKey);

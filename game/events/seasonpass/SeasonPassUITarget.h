@@ -9,6 +9,10 @@ class Object;
 
 class PopupRewardTarget;
 
+namespace Lumivale::Events {
+class EventManager;
+}  // namespace Lumivale::Events
+
 // The season-pass button of the main window as the fly-to target "SeasonPass" of the UI target
 // registry, where the stars of completed orders go. The button shows while a season runs and
 // hides between seasons, following the event manager's announcements of the season's state.
@@ -27,10 +31,10 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
+    void AddListeners() override;
+    void RemoveListeners() override;
 
 private:
-    bool listening = false;
+    lumi::Ref<Lumivale::Events::EventManager> events_;
     bool registered = false;
 };

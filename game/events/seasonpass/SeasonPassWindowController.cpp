@@ -15,6 +15,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RtlText.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -95,6 +96,8 @@ void SeasonPassWindowController::OnEnable() {
 void SeasonPassWindowController::OnDisable() {
     if (darkOverlay)
         darkOverlay->SetActive(false);
+    EventWindowParts::StopEffect(levelUpEffect.Get());
+    EventWindowParts::StopEffect(premiumUnlockEffect.Get());
     CreditUnshownClaims();
 }
 
@@ -210,10 +213,12 @@ void SeasonPassWindowController::UpdateRewardSlots() {
     if (!info || !info->rewards)
         return;
     const size_t levels = std::min(freeRewardSlots.size(), info->rewards->size());
+    // Outside a season nothing is reached: every row keeps its lock.
+    const bool running = seasonPassController->State() == Lumivale::Events::EventState::Active;
     for (size_t i = 0; i < levels; ++i) {
         const int level = static_cast<int>(i);
         const auto* row = &(*info->rewards)[i];
-        const bool unlocked = info->currentLevel >= level;
+        const bool unlocked = running && info->currentLevel >= level;
         if (SeasonPassRewardSlot* slot = freeRewardSlots[i].Get())
             slot->UpdateState(row, unlocked,
                               i < info->claimedFreeRewards->size() && (*info->claimedFreeRewards)[i],
@@ -253,8 +258,11 @@ void SeasonPassWindowController::UpdatePremiumDisplay() {
         activatePremiumButton->GetObject().SetActive(!held);
     if (activateButtonText)
         activateButtonText->SetText(kActivate);
-    if (premiumBenefitsText && !held)
-        premiumBenefitsText->SetText(lumi::Format(kBenefits, currentProgressInfo->totalLevels));
+    if (premiumBenefitsText) {
+        premiumBenefitsText->GetObject().SetActive(!held);
+        if (!held)
+            premiumBenefitsText->SetText(lumi::Format(kBenefits, currentProgressInfo->totalLevels));
+    }
 }
 
 void SeasonPassWindowController::UpdateButtons() {
@@ -434,6 +442,15 @@ void SeasonPassWindowController::ScrollToCurrentLevel() {
 
 // ---- Claims
 
+// A row scrolled out of the list pops its reward at the claim-all button, not over the header.
+lumi::Object& SeasonPassWindowController::PopPlace(SeasonPassRewardSlot& slot) const {
+    lumi::Object& cell = slot.GetObject();
+    if (!rewardsScrollRect || !claimAllButton)
+        return cell;
+    const lumi::Rect list = rewardsScrollRect->Rect().WorldRect();
+    return list.Contains(cell.Rect().WorldRect().Center()) ? cell : claimAllButton->GetObject();
+}
+
 lumi::Object* SeasonPassWindowController::ClaimParent() {
     lumi::Canvas* canvas = GetObject().GetComponentInParent<lumi::Canvas>();
     return canvas ? &canvas->GetObject() : &GetObject();
@@ -497,7 +514,7 @@ void SeasonPassWindowController::OnClaimAllClicked() {
         return;
     }
     if (claimed.size() > 1 && levelUpEffect)
-        levelUpEffect->SetActive(true);
+        EventWindowParts::PlayEffect(*levelUpEffect);
     unshownClaims = claimed;
     StartRoutine(ShowClaimAnimationsSequence(claimed, slots));
     EventManager::Instance()->UpdateEventState(eventId);
@@ -520,7 +537,7 @@ lumi::Routine SeasonPassWindowController::ShowClaimAnimationsSequence(
         RewardManager* manager = RewardManager::Instance();
         if (manager && i < slots.size() && slots[i]) {
             manager->ShowSingleClaimReward(
-                rewards[i], slots[i]->GetObject(), ClaimParent(), [completed, total] {
+                rewards[i], PopPlace(*slots[i]), ClaimParent(), [completed, total] {
                     ++*completed;
                     Log::Info(lumi::Format("[SeasonPassWindow] Claim {0}/{1} completed", *completed, total));
                 });
@@ -557,7 +574,7 @@ void SeasonPassWindowController::OnActivatePremiumClicked() {
     if (premiumUnlockEffect) {
         if (AudioManager* audio = AudioManager::Instance())
             audio->PlaySFX(AudioID::Celebrate);
-        premiumUnlockEffect->SetActive(true);
+        EventWindowParts::PlayEffect(*premiumUnlockEffect);
     }
     RefreshUI();
 }

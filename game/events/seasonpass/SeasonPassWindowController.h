@@ -108,6 +108,7 @@ private:
     void ScrollToCurrentLevel();
     void CreditUnshownClaims();
     lumi::Object* ClaimParent();
+    lumi::Object& PopPlace(SeasonPassRewardSlot& slot) const;
 
     std::shared_ptr<Lumivale::Events::SeasonPassController> seasonPassController;
     std::optional<Lumivale::Events::SeasonPassProgressInfo> currentProgressInfo;

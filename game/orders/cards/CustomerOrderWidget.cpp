@@ -25,6 +25,9 @@ using lumi::Ref;
 void CustomerOrderWidget::Start() {
     if (!coinAnimationStartPoint && rewardText)
         coinAnimationStartPoint = &rewardText->GetObject();
+}
+
+void CustomerOrderWidget::AddListeners() {
     if (completeButton)
         completeButton->OnClick().AddListener([self = Ref<CustomerOrderWidget>(this)] {
             if (self)

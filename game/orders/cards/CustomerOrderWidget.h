@@ -62,6 +62,7 @@ public:
 
 protected:
     void Start() override;
+    void AddListeners() override;
 
 private:
     // The completion is over: the order is let go when it was completed, else the card is back.

@@ -54,11 +54,6 @@ void OrdersPanel::Initialize(OrderManager* orderManager) {
         _layoutGroup = ordersContainer->GetComponent<lumi::HorizontalLayoutGroup>();
         _sizeFitter = ordersContainer->GetComponent<lumi::ContentSizeFitter>();
     }
-    if (!listening_) {
-        listening_ = true;
-        Signals::Get<GameSignals::InventoryRefreshedSignal>().AddListener(this,
-                                                                          [this] { UpdateOrderProgress(); });
-    }
     if (!orderManager) {
         RefreshOrderWidgets({});
         return;
@@ -70,9 +65,12 @@ void OrdersPanel::Initialize(OrderManager* orderManager) {
     RefreshOrderWidgets(orderManager->GetActiveOrders());
 }
 
-void OrdersPanel::OnDestroy() {
-    if (listening_)
-        Signals::Get<GameSignals::InventoryRefreshedSignal>().RemoveListener(this);
+void OrdersPanel::AddListeners() {
+    Signals::Get<GameSignals::InventoryRefreshedSignal>().AddListener(this, [this] { UpdateOrderProgress(); });
+}
+
+void OrdersPanel::RemoveListeners() {
+    Signals::Get<GameSignals::InventoryRefreshedSignal>().RemoveListener(this);
 }
 
 // ---- Following the active orders

@@ -67,7 +67,8 @@ public:
     const std::vector<OrderPlaceholder>& Placeholders() const { return _orderPlaceholders; }
 
 protected:
-    void OnDestroy() override;
+    void AddListeners() override;
+    void RemoveListeners() override;
 
 private:
     void CreateOrderWidget(const std::shared_ptr<Order>& order);
@@ -88,5 +89,4 @@ private:
     std::optional<std::vector<std::shared_ptr<Order>>> _pendingOrders;
     lumi::Ref<lumi::HorizontalLayoutGroup> _layoutGroup;
     lumi::Ref<lumi::ContentSizeFitter> _sizeFitter;
-    bool listening_ = false;
 };

@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/routine/Waits.h"
+#include "engine/routine/DelayedCalls.h"
 #include "engine/signal/Signal.h"
 #include "game/orders/Order.h"
 #include "game/orders/OrderCompletion.h"
@@ -41,10 +41,10 @@ void CustomerDialogueManager::Awake() {
     _tooltipManager = TooltipManager::Instance();
 }
 
-void CustomerDialogueManager::Start() {
+void CustomerDialogueManager::AddListeners() {
     if (!_ordersPanel)
-        _ordersPanel = GetScene().FindFirst<OrdersPanel>();
-    listening_ = true;
+        if (const std::vector<OrdersPanel*> strips = GetScene().FindAll<OrdersPanel>(true); !strips.empty())
+            _ordersPanel = strips.front();
     Signals::Get<CustomerAddedSignal>().AddListener(
         this, [this](const CustomerData* customer, int index) { OnCustomerAdded(customer, index); });
     Signals::Get<OrderWidgetCompletedSignal>().AddListener(
@@ -55,9 +55,7 @@ void CustomerDialogueManager::Start() {
         this, [this](const std::vector<OrderPlaceholder>* list) { OnQueueReordered(list); });
 }
 
-void CustomerDialogueManager::OnDestroy() {
-    if (!listening_)
-        return;
+void CustomerDialogueManager::RemoveListeners() {
     Signals::Get<CustomerAddedSignal>().RemoveListener(this);
     Signals::Get<OrderWidgetCompletedSignal>().RemoveListener(this);
     Signals::Get<QueueReorderedSignal>().RemoveListener(this);
@@ -120,17 +118,23 @@ void CustomerDialogueManager::OnCustomerAdded(const CustomerData* customer, int 
     OnOrderCreated(customer->customerId);
     if (index == 0 && customer->HasGreetings() && ShouldSpeak(customer, kGreetingChance)) {
         ShowCustomerDialogue(customer->greetings.GetRandomDialogue(), customer);
-        StartRoutine(CheckForResponse(0));
+        lumi::Ref<CustomerDialogueManager> self(this);
+        lumi::DelayedCalls::After(
+            kResponseDelay,
+            [self] {
+                if (self)
+                    self->CheckForResponse(0);
+            },
+            &GetObject());
     }
 }
 
-lumi::Routine CustomerDialogueManager::CheckForResponse(int queuePosition) {
-    co_await lumi::WaitForSeconds(kResponseDelay);
+void CustomerDialogueManager::CheckForResponse(int queuePosition) {
     if (!_ordersPanel || queuePosition != 0)
-        co_return;
+        return;
     const std::vector<std::shared_ptr<Order>> queue = _ordersPanel->GetCurrentOrdersInQueue();
     if (queue.size() <= 1)
-        co_return;
+        return;
     const CustomerData* next = CustomerDatabase::GetCustomer(queue[1]->customerId);
     if (next && CanSpeak(next) && next->HasResponses() && ShouldSpeak(next, 1))
         ShowCustomerDialogue(next->responses.GetRandomDialogue(), next);

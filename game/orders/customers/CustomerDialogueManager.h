@@ -7,7 +7,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/routine/Routine.h"
 
 class CustomerData;
 class CustomerOrderWidget;
@@ -23,7 +22,8 @@ struct OrderPlaceholder;
 // those before it may complain about waiting, the more likely the longer they wait (30 s to the
 // highest chance). Each line is a draw against the customer's chance; a customer speaks at most
 // maxDialoguesPerSession times while this manager lives and not twice within
-// minTimeBetweenDialogues seconds. Nothing of this is saved.
+// minTimeBetweenDialogues seconds. Nothing of this is saved. It listens from the moment the
+// main window is built, so the first cards of the game, added while the window opens, greet too.
 class CustomerDialogueManager : public lumi::Component {
 public:
     float globalDialogueChanceMultiplier = 1;
@@ -45,15 +45,15 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
+    void AddListeners() override;
+    void RemoveListeners() override;
 
 private:
-    lumi::Routine CheckForResponse(int queuePosition);
+    // A second after a greeting, the customer behind the first may answer.
+    void CheckForResponse(int queuePosition);
     void UpdateDialogueCount(const std::string& customerId);
 
     std::unordered_map<std::string, double> _lastDialogueTime;
     std::unordered_map<std::string, int> _dialogueCountThisSession;
     std::unordered_map<std::string, double> _orderWaitStartTime;
-    bool listening_ = false;
 };

@@ -32,20 +32,17 @@ constexpr int kPulseRoundTrips = 2;
 void HintManager::Start() {
     Board();
     inventoryManager = InventoryManager::Instance();
-    AddListeners();
     checking = StartRoutine(HintCheckRoutine());
     if (lumi::Application::IsDevMode())
         DevCommands::Register("Debug: Show Hints Now", DevCommands::Bound(this, &HintManager::ShowHintsNow));
 }
 
 void HintManager::OnDestroy() {
-    RemoveListeners();
     StopRoutine(checking);
     ClearAllHints();
 }
 
 void HintManager::AddListeners() {
-    listening = true;
     Signals::Get<GameSignals::InventoryChangedSignal>().AddListener(this, [this] { OnPlayerActivity(); });
     Signals::Get<GameSignals::ItemMovedSignal>().AddListener(this, [this] { OnPlayerActivity(); });
     Signals::Get<GameSignals::ItemMergedSignal>().AddListener(
@@ -55,9 +52,6 @@ void HintManager::AddListeners() {
 }
 
 void HintManager::RemoveListeners() {
-    if (!listening)
-        return;
-    listening = false;
     Signals::Get<GameSignals::InventoryChangedSignal>().RemoveListener(this);
     Signals::Get<GameSignals::ItemMovedSignal>().RemoveListener(this);
     Signals::Get<GameSignals::ItemMergedSignal>().RemoveListener(this);

@@ -59,6 +59,8 @@ protected:
     void Awake() override { instance_ = this; }
     void Start() override;
     void OnDestroy() override;
+    void AddListeners() override;
+    void RemoveListeners() override;
 
 private:
     struct Pulse {
@@ -73,8 +75,6 @@ private:
     lumi::Routine HintCheckRoutine();
     ItemControllerBase* ItemAt(GridPos position) const;
     BoardView* Board() const;
-    void AddListeners();
-    void RemoveListeners();
 
     static inline lumi::Ref<HintManager> instance_;
     std::map<GridPos, Pulse, PositionOrder> activeHints;
@@ -83,5 +83,4 @@ private:
     lumi::Ref<BoardView> boardView;
     lumi::Ref<InventoryManager> inventoryManager;
     lumi::RoutineHandle checking;
-    bool listening = false;
 };

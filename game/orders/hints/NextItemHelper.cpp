@@ -50,7 +50,12 @@ void NextItemHelper::Start() {
     if (!_inventoryManager)
         _inventoryManager = InventoryManager::Instance();
     ItemDatabase::Initialize();
-    listening = true;
+    if (lumi::Application::IsDevMode())
+        RegisterDevCommands();
+    UpdateSuggestion();
+}
+
+void NextItemHelper::AddListeners() {
     Signals::Get<GameSignals::OrderCompletedSignal>().AddListener(
         this, [this](const std::shared_ptr<Order>&) { UpdateSuggestion(); });
     Signals::Get<GameSignals::OrdersRefreshedForNewLevelSignal>().AddListener(
@@ -58,9 +63,6 @@ void NextItemHelper::Start() {
     Signals::Get<OrderRequirementsChangedSignal>().AddListener(this, [this] { UpdateSuggestion(); });
     Signals::Get<GameSignals::InventoryRefreshedSignal>().AddListener(this,
                                                                       [this] { UpdateCurrentDisplay(); });
-    if (lumi::Application::IsDevMode())
-        RegisterDevCommands();
-    UpdateSuggestion();
 }
 
 void NextItemHelper::RegisterDevCommands() {
@@ -70,9 +72,7 @@ void NextItemHelper::RegisterDevCommands() {
     DevCommands::Register("Debug: Current Situation", bind(&NextItemHelper::DebugCurrentSituation));
 }
 
-void NextItemHelper::OnDestroy() {
-    if (!listening)
-        return;
+void NextItemHelper::RemoveListeners() {
     Signals::Get<GameSignals::OrderCompletedSignal>().RemoveListener(this);
     Signals::Get<GameSignals::OrdersRefreshedForNewLevelSignal>().RemoveListener(this);
     Signals::Get<OrderRequirementsChangedSignal>().RemoveListener(this);

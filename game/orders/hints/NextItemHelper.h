@@ -91,7 +91,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
+    void AddListeners() override;
+    void RemoveListeners() override;
 
 private:
     int CountOf(const std::string& itemId) const;
@@ -103,5 +104,4 @@ private:
     int _currentRequiredQuantity = 0;
     std::vector<std::string> _currentMergePath;
     int _currentEnergyNeeded = 0;
-    bool listening = false;
 };

@@ -36,7 +36,8 @@ void ShowNumber(lumi::RtlText* text, int value) {
 
 }  // namespace
 
-void StatusBarUI::Awake() {
+void StatusBarUI::AddListeners() {
+    RegisterTargets();
     Signals::Get<GameSignals::CoinsChangedSignal>().AddListener(this,
                                                                 [this](int coins) { OnCoinsChanged(coins); });
     Signals::Get<GameSignals::GemsChangedSignal>().AddListener(this,
@@ -51,7 +52,7 @@ void StatusBarUI::Awake() {
         this, [this](const std::string& name) { AnimateElement(name); });
 }
 
-void StatusBarUI::OnDestroy() {
+void StatusBarUI::RemoveListeners() {
     Signals::Get<GameSignals::CoinsChangedSignal>().RemoveListener(this);
     Signals::Get<GameSignals::GemsChangedSignal>().RemoveListener(this);
     Signals::Get<GameSignals::EnergyChangedSignal>().RemoveListener(this);
@@ -62,7 +63,6 @@ void StatusBarUI::OnDestroy() {
 }
 
 void StatusBarUI::Start() {
-    RegisterTargets();
     ColourBar(levelProgressBar.Get(), levelBarFillColor, levelBarBackgroundColor);
     ColourBar(energyProgressBar.Get(), energyBarFillColor, energyBarBackgroundColor);
     RefreshAllValues();

@@ -73,9 +73,9 @@ public:
     static std::string FormatEnergyCountdown(float remainingSeconds);
 
 protected:
-    void Awake() override;
+    void AddListeners() override;
     void Start() override;
-    void OnDestroy() override;
+    void RemoveListeners() override;
 
 private:
     void OnCoinsChanged(int coins);

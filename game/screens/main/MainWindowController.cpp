@@ -37,37 +37,38 @@ void MainWindowController::OnPropertiesSet() {
 }
 
 void MainWindowController::Start() {
-    if (UITargetRegistry* targets = UITargetRegistry::Instance()) {
-        if (homeButton)
-            targets->RegisterTarget("HomeButton", &homeButton->GetObject());
-        if (inventoryButton)
-            targets->RegisterTarget("InventoryButton", &inventoryButton->GetObject());
-    }
-    AddSignalListeners();
     if (lumi::Application::IsDevMode())
         RegisterDevCommands();
     if (!isInitialized)
         OnInitialize();
 }
 
-void MainWindowController::AddSignalListeners() {
-    listening = true;
+void MainWindowController::AddListeners() {
+    if (UITargetRegistry* targets = UITargetRegistry::Instance()) {
+        if (homeButton)
+            targets->RegisterTarget("HomeButton", &homeButton->GetObject());
+        if (inventoryButton)
+            targets->RegisterTarget("InventoryButton", &inventoryButton->GetObject());
+    }
     Signals::Get<GameLoadedSignal>().AddListener(this, [this] { OnGameLoaded(); });
     Signals::Get<LoadFailedSignal>().AddListener(this,
                                                  [this](const std::string& reason) { OnLoadFailed(reason); });
+    // Until the window opens (which shows the level) the start-up's own level changes pass by.
     Signals::Get<GameSignals::PlayerLevelUpSignal>().AddListener(this, [this](int level) {
+        if (!isInitialized)
+            return;
         Log::Info(lumi::Format("MainWindowController: Player leveled up to {0}", level));
         UpdateUIVisibilityForLevel(level);
     });
     Signals::Get<GameSignals::LevelChangedSignal>().AddListener(this, [this](int level, int) {
+        if (!isInitialized)
+            return;
         Log::Info(lumi::Format("MainWindowController: Level changed to {0}", level));
         UpdateUIVisibilityForLevel(level);
     });
 }
 
 void MainWindowController::RemoveListeners() {
-    if (!listening)
-        return;
     Signals::Get<GameLoadedSignal>().RemoveListener(this);
     Signals::Get<LoadFailedSignal>().RemoveListener(this);
     Signals::Get<GameSignals::PlayerLevelUpSignal>().RemoveListener(this);
@@ -135,8 +136,11 @@ void MainWindowController::SetupFirstTimeBoard() {
         tutorial->ManuallyTriggerStep(kFirstTutorialStep);
 }
 
+// The start-up loads the save before the window opens; opening does the rest then.
 void MainWindowController::OnGameLoaded() {
     Log::Info("Game data loaded successfully!");
+    if (!isInitialized)
+        return;
     if (statusBar)
         Signals::Get<GameSignals::StatusBarUpdateSignal>().Dispatch();
     if (ordersPanel)

@@ -74,15 +74,14 @@ public:
 protected:
     void Start() override;
     void OnPropertiesSet() override;
+    void AddListeners() override;
     void RemoveListeners() override;
 
 private:
-    void AddSignalListeners();
     void OnGameLoaded();
     void OnLoadFailed(const std::string& reason);
     // Alpha, touches and interaction of one level-gated button.
     static void SetButtonUnlocked(lumi::CanvasGroup& group, bool unlocked);
 
     bool isInitialized = false;
-    bool listening = false;
 };

@@ -47,7 +47,7 @@ std::string ToolBarUI::Fmt(float seconds) {
     return lumi::Format("{0}دقیقه {1}ثانیه", s / 60, s % 60);
 }
 
-void ToolBarUI::Awake() {
+void ToolBarUI::AddListeners() {
     Signals::Get<GameSignals::ItemSelectedSignal>().AddListener(
         this, [this](ItemData* item, GridPos position) { OnItemSelected(item, position); });
     auto redrawForSelectedGenerator = [this](GridPos position) {
@@ -57,10 +57,6 @@ void ToolBarUI::Awake() {
     Signals::Get<GameSignals::GeneratorCooldownUpdateSignal>().AddListener(
         this, [redrawForSelectedGenerator](GridPos position, float) { redrawForSelectedGenerator(position); });
     Signals::Get<GameSignals::GeneratorCooldownCompleteSignal>().AddListener(this, redrawForSelectedGenerator);
-}
-
-// The template has set the parts by now.
-void ToolBarUI::Start() {
     auto bind = [this](const lumi::Ref<lumi::Button>& button, void (ToolBarUI::*handler)()) {
         if (button)
             button->OnClick().AddListener([this, handler] { (this->*handler)(); });
@@ -70,16 +66,22 @@ void ToolBarUI::Start() {
     bind(_infoButton, &ToolBarUI::OnInfoButtonClicked);
     bind(_inventoryButton, &ToolBarUI::OnInventoryButtonClicked);
     bind(_homeButton, &ToolBarUI::OnHomeButtonClicked);
-    if (!_selectedItem)
-        ClearSelection();
     if (UITargetRegistry* targets = UITargetRegistry::Instance(); targets && _inventoryButton)
         targets->RegisterTarget("InventoryButton", &_inventoryButton->GetObject());
 }
 
-void ToolBarUI::OnDestroy() {
+void ToolBarUI::Start() {
+    if (!_selectedItem)
+        ClearSelection();
+}
+
+void ToolBarUI::RemoveListeners() {
     Signals::Get<GameSignals::ItemSelectedSignal>().RemoveListener(this);
     Signals::Get<GameSignals::GeneratorCooldownUpdateSignal>().RemoveListener(this);
     Signals::Get<GameSignals::GeneratorCooldownCompleteSignal>().RemoveListener(this);
+}
+
+void ToolBarUI::OnDestroy() {
     StopLiveRefresh();
 }
 

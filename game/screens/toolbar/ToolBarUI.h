@@ -87,8 +87,9 @@ public:
     bool IsInFlight(GridPos position) const;
 
 protected:
-    void Awake() override;
+    void AddListeners() override;
     void Start() override;
+    void RemoveListeners() override;
     void OnDestroy() override;
 
 private:

@@ -47,6 +47,9 @@ void TooltipManager::Awake() {
         return;
     if (!canvas)
         canvas = GetScene().FindFirst<lumi::Canvas>();
+}
+
+void TooltipManager::AddListeners() {
     Signals::Get<ShowTooltipSignal>().AddListener(
         this, [this](const std::string& text, Object* target, const std::string& icon) {
             OnShowTooltip(text, target, icon);
@@ -54,9 +57,12 @@ void TooltipManager::Awake() {
     Signals::Get<HideTooltipSignal>().AddListener(this, [this] { OnHideTooltip(); });
 }
 
-void TooltipManager::OnDestroy() {
+void TooltipManager::RemoveListeners() {
     Signals::Get<ShowTooltipSignal>().RemoveListener(this);
     Signals::Get<HideTooltipSignal>().RemoveListener(this);
+}
+
+void TooltipManager::OnDestroy() {
     CancelAll();
 }
 

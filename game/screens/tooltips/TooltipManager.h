@@ -57,6 +57,8 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void AddListeners() override;
+    void RemoveListeners() override;
     void OnDestroy() override;
 
 private:

@@ -42,7 +42,6 @@ void TutorialManager::Awake() {
 void TutorialManager::Start() {
     BuildStepTable();
     LoadProgress();
-    AddListeners();
     stepsShownThisSession.clear();
     lumi::Ref<TutorialManager> self(this);
     lumi::DelayedCalls::After(
@@ -57,7 +56,6 @@ void TutorialManager::Start() {
 }
 
 void TutorialManager::OnDestroy() {
-    RemoveListeners();
     lumi::DelayedCalls::Cancel(pendingEvaluation);
 }
 

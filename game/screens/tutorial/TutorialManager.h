@@ -73,11 +73,11 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void AddListeners() override;
+    void RemoveListeners() override;
 
 private:
     void BuildStepTable();
-    void AddListeners();
-    void RemoveListeners();
     void LoadProgress();
     void SaveProgress();
     void OnDialogueCompleted(const std::string& dialogueId);

@@ -23,11 +23,6 @@ void UIController::Awake() {
     } else {
         lumi::Log::Error("UIController has no parent for its window frame");
     }
-    AddListeners();
-}
-
-void UIController::OnDestroy() {
-    RemoveListeners();
 }
 
 void UIController::AddListeners() {

@@ -25,13 +25,12 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
+    void AddListeners() override;
+    void RemoveListeners() override;
 
 private:
     void Open(const std::string& id, std::shared_ptr<lumi::WindowProperties> properties = nullptr);
     void Close(const std::string& id);
-    void AddListeners();
-    void RemoveListeners();
 
     lumi::WindowFrameSettings defaultUISettings;
     lumi::Ref<lumi::Object> frameParent_;

@@ -22,7 +22,7 @@ using lumi::Log;
 using lumi::Settings;
 using Lumivale::Events::EventManager;
 
-void DailyOfferPanel::Start() {
+void DailyOfferPanel::AddListeners() {
     if (ShopManager* shop = ShopManager::Instance())
         shop->OnPurchaseComplete.Add(this, [this](const PurchaseResult& result) {
             if (result.success && todaysOffer && result.productId == todaysOffer->packageId) {
@@ -33,7 +33,7 @@ void DailyOfferPanel::Start() {
         });
 }
 
-void DailyOfferPanel::OnDestroy() {
+void DailyOfferPanel::RemoveListeners() {
     if (ShopManager* shop = ShopManager::Instance())
         shop->OnPurchaseComplete.Remove(this);
 }

@@ -44,8 +44,8 @@ public:
 protected:
     void OnEnable() override { Refresh(); }
     void OnDisable() override { timerRunning = false; }
-    void Start() override;
-    void OnDestroy() override;
+    void AddListeners() override;
+    void RemoveListeners() override;
     void Update() override;
 
 private:

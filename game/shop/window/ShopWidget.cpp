@@ -17,7 +17,7 @@
 #include "game/shop/manager/ShopManager.h"
 #include "game/shop/window/ShopRewardItem.h"
 
-void ShopWidget::Start() {
+void ShopWidget::AddListeners() {
     if (purchaseButton)
         purchaseButton->OnClick().AddListener([this] {
             if (ShopManager* shop = ShopManager::Instance())
@@ -28,6 +28,9 @@ void ShopWidget::Start() {
             PlaySfx(AudioID::ButtonClick);
             lumi::Signals::Get<ShowTooltipSignal>().Dispatch(description, &infoButton->GetObject(), "");
         });
+}
+
+void ShopWidget::Start() {
     if (offTag)
         originalRotation = offTag->Rect().Rotation();
 }

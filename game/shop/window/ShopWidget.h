@@ -40,6 +40,7 @@ public:
     const std::string& PackageId() const { return packageId; }
 
 protected:
+    void AddListeners() override;
     void Start() override;
     void OnDestroy() override;
 

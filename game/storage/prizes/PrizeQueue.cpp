@@ -32,12 +32,15 @@ void PrizeQueue::Awake() {
 }
 
 // Templates set the references after the component is made, so they are bound here.
-void PrizeQueue::Start() {
+void PrizeQueue::AddListeners() {
     if (collectAllButton)
         collectAllButton->OnClick().AddListener([this] { CollectAllPrizes(); });
-    UpdateUI();
     if (UITargetRegistry* targets = UITargetRegistry::Instance())
         targets->RegisterTarget("PrizeButton", prizeContainer.Get());
+}
+
+void PrizeQueue::Start() {
+    UpdateUI();
 }
 
 // ---- The stack ----

@@ -65,6 +65,7 @@ public:
 
 protected:
     void Awake() override;
+    void AddListeners() override;
     void Start() override;
 
 private:

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +43,24 @@ public:
     int LatePriority() const override { return 100; }
 };
 
+// Also notes when its listeners are added and removed; may add a component from AddListeners.
+class Listening : public Recorder {
+public:
+    using Recorder::Recorder;
+    std::function<void(Listening&)> onAdd;
+    void AddListeners() override {
+        if (journal)
+            journal->push_back(Tag() + ".AddListeners");
+        if (onAdd)
+            onAdd(*this);
+    }
+    void RemoveListeners() override {
+        if (journal)
+            journal->push_back(Tag() + ".RemoveListeners");
+    }
+    std::string Tag() const { return GetObject().Name(); }
+};
+
 class SceneTest : public ::testing::Test {
 protected:
     SceneTest() { journal = &log; }
@@ -71,6 +91,48 @@ TEST_F(SceneTest, HiddenObjectIsAwakenedButNotStartedUntilShown) {
     a->SetActive(true);
     scene.Step(0.1f);
     EXPECT_EQ(log, (std::vector<std::string>{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+// Listeners are added once for every component, shown or not, when the scene wires what is new
+// (what an AddListeners adds too), and first thing in a frame for what was added since; they are
+// removed before OnDestroy, only where they were added.
+TEST_F(SceneTest, ListenersAreAddedOnceShownOrNotAndRemovedWhenDestroyed) {
+    Object* hidden = scene.CreateObject("hidden");
+    hidden->SetActive(false);
+    hidden->AddComponent<Listening>("h");
+    auto* shown = scene.CreateObject("shown")->AddComponent<Listening>("s");
+    shown->onAdd = [](Listening& self) { self.GetObject().CreateChild("made")->AddComponent<Listening>("m"); };
+    const auto wiring = [this] {
+        std::vector<std::string> lines;
+        std::copy_if(log.begin(), log.end(), std::back_inserter(lines), [](const std::string& line) {
+            return line.ends_with("Listeners") || line.ends_with("OnDestroy");
+        });
+        return lines;
+    };
+    log.clear();
+
+    scene.AddNewListeners();
+    EXPECT_EQ(wiring(),
+              (std::vector<std::string>{"hidden.AddListeners", "shown.AddListeners", "made.AddListeners"}));
+    log.clear();
+    scene.AddNewListeners();
+    EXPECT_TRUE(log.empty());
+
+    Object* late = scene.CreateObject("late");
+    late->AddComponent<Listening>("l");
+    Object* gone = scene.CreateObject("gone");
+    gone->AddComponent<Listening>("g");
+    Object::Destroy(gone);
+    log.clear();
+    scene.Step(0.1f);
+    EXPECT_EQ(log.front(), "late.AddListeners") << "before anything else of the frame";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "late.AddListeners"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "gone.RemoveListeners"), 0) << "never added";
+
+    log.clear();
+    Object::Destroy(hidden);
+    scene.Step(0.1f);
+    EXPECT_EQ(wiring(), (std::vector<std::string>{"hidden.RemoveListeners", "h.OnDestroy"}));
 }
 
 TEST_F(SceneTest, DestroyReadsAsNoneAtOnceAndCallsBackAtEndOfFrame) {

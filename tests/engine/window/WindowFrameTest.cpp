@@ -109,7 +109,9 @@ protected:
         canvas->AddComponent<Canvas>();
         Object* holder = canvas->CreateChild("Windows");
         holder->Rect().Stretch();
-        return *holder->AddComponent<WindowFrame>(WindowFrameSettings{std::move(templates)});
+        auto* frame = holder->AddComponent<WindowFrame>(WindowFrameSettings{std::move(templates)});
+        scene.AddNewListeners();
+        return *frame;
     }
 
     ManualTransition& TransitionOf(WindowFrame& frame, const std::string& id, TransitionRole role) {
@@ -142,6 +144,28 @@ TEST_F(WindowFrameTest, BuildsEveryListedWindowHiddenAndAddsItsListeners) {
         EXPECT_FALSE(window->IsVisible());
     }
     EXPECT_NE(frame.GetAs<ProbeWindow>("A"), nullptr);
+}
+
+// Nothing of a window is enabled before it first opens, even though its listeners are in place.
+TEST_F(WindowFrameTest, NothingOfAWindowIsEnabledBeforeItOpens) {
+    struct EnableCounter : Component {
+        int enabled = 0;
+        void OnEnable() override { ++enabled; }
+    };
+    EnableCounter* counter = nullptr;
+    WindowTemplates::Register("Counted", [&counter](Object& parent) {
+        Object* root = parent.CreateChild("unnamed");
+        counter = root->CreateChild("Panel")->AddComponent<EnableCounter>();
+        return root;
+    });
+    WindowFrame& frame = Build({"Counted"});
+    scene.Step(1 / 60.f);
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->enabled, 0);
+    EXPECT_TRUE(frame.GetObject().ActiveSelf()) << "the frame itself shows again";
+
+    frame.Open("Counted");
+    EXPECT_EQ(counter->enabled, 1);
 }
 
 TEST_F(WindowFrameTest, DestroyingTheFrameRemovesEveryWindowsListeners) {

@@ -1,19 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RtlText.h"
+#include "game/events/adreward/DailyAdRewardController.h"
 #include "game/events/dailyreward/DailyRewardController.h"
+#include "game/events/gifts/RelationshipGiftController.h"
 #include "game/events/seasonpass/SeasonPassController.h"
+#include "game/events/wordgame/WordGuessingController.h"
+#include "game/notifications/AdDailyEventNotificationProvider.h"
 #include "game/notifications/DailyRewardNotificationProvider.h"
+#include "game/notifications/DailyShopOfferNotificationProvider.h"
 #include "game/notifications/EventsNotificationAggregator.h"
 #include "game/notifications/NotificationEvents.h"
 #include "game/notifications/NotificationIndicator.h"
 #include "game/notifications/NotificationManager.h"
+#include "game/notifications/RelationshipGiftsNotificationProvider.h"
 #include "game/notifications/SeasonPassNotificationProvider.h"
+#include "game/notifications/WordGuessingNotificationProvider.h"
 #include "tests/game/events/support/EventsTest.h"
 
 namespace {
@@ -25,6 +33,7 @@ protected:
     NotificationsTest() {
         NotificationEvents::ClearAllRegistrations();
         cache = scene.CreateObject("NotificationManager")->AddComponent<NotificationManager>();
+        scene.AddNewListeners();
     }
     ~NotificationsTest() override { NotificationEvents::ClearAllRegistrations(); }
 
@@ -84,6 +93,63 @@ TEST_F(NotificationsTest, TheSeasonBadgeCountsTheRewardsOfTheReachedLevels) {
     // The combined badge adds up the badges that are on.
     EXPECT_EQ(cache->GetNotificationCount("events"), 6 + cache->GetNotificationCount("daily_rewards"));
 }
+
+// The badges of the gift, the ad gift, the word game and the shop offer, wired before the events
+// start as in the game: each is on from the first start and goes once its event is used up.
+struct BadgeCase {
+    const char* name;
+    const char* badge;
+    std::function<void(EventManager&)> useUp;  // as the event's window or panel does
+};
+
+class BadgeTest : public NotificationsTest, public ::testing::WithParamInterface<BadgeCase> {};
+
+TEST_P(BadgeTest, IsOnFromTheFirstStartAndGoesWhenItsEventIsUsedUp) {
+    BuildEvents();
+    Object* badges = scene.CreateObject("Badges");
+    badges->AddComponent<RelationshipGiftsNotificationProvider>();
+    badges->AddComponent<AdDailyEventNotificationProvider>();
+    badges->AddComponent<WordGuessingNotificationProvider>();
+    badges->AddComponent<DailyShopOfferNotificationProvider>();
+    badges->AddComponent<EventsNotificationAggregator>();
+    scene.AddNewListeners();
+    manager->Initialize();
+    scene.Step(0);
+    const BadgeCase& c = GetParam();
+    EXPECT_TRUE(cache->HasNewContent(c.badge));
+    EXPECT_EQ(cache->GetNotificationCount(c.badge), 1);
+    EXPECT_EQ(cache->GetNotificationCount("events"), 4) << "one of each";
+
+    c.useUp(*manager);
+    EXPECT_FALSE(cache->HasNewContent(c.badge));
+    EXPECT_EQ(cache->GetNotificationCount(c.badge), 0);
+    EXPECT_EQ(cache->GetNotificationCount("events"), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, BadgeTest,
+    ::testing::Values(
+        BadgeCase{"RelationshipGift", "relationship_gifts",
+                  [](EventManager& events) {
+                      ASSERT_TRUE(events.GetEventController<RelationshipGiftController>("relationship_gift")
+                                      ->ClaimReward());
+                      events.UpdateEventState("relationship_gift");
+                  }},
+        BadgeCase{"AdGift", "daily_ad_reward",
+                  [](EventManager& events) {
+                      ASSERT_TRUE(
+                          events.GetEventController<DailyAdRewardController>("daily_ad_reward")->ClaimReward());
+                      events.UpdateEventState("daily_ad_reward");
+                  }},
+        BadgeCase{"WordGame", "daily_word_game",
+                  [](EventManager& events) {
+                      auto words = events.GetEventController<WordGuessingController>("daily_word_game");
+                      words->MakeGuess(words->Record().todaysWord);
+                      events.UpdateEventState("daily_word_game");
+                  }},
+        BadgeCase{"ShopOffer", "daily_shop_offer",
+                  [](EventManager& events) { ASSERT_TRUE(events.ClaimReward("daily_shop_offer")); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NotificationsTest, TheCombinedBadgeCountsOnlyBadgesThatAreOnAndNeverItself) {
     StartBadges();

@@ -111,13 +111,44 @@ TEST_F(DailyRewardTest, AllSevenClaimedLeavesNothingUntilTheNextWeek) {
     EXPECT_EQ(Claim(), nullptr);
 }
 
-TEST_F(DailyRewardTest, SettingTheClockBackGivesNoSecondClaimOfTheSameDayOrWeek) {
-    ClaimOn({2});
-    // Back to Saturday: the claim stamped Sunday still counts as taken.
-    JumpTo(At(2025, 3, 1, 18));
+// A claim counts for the day it is dated: a clock set back within that day still finds it, one
+// set back to an earlier day finds none and opens the next slot (never the same one twice).
+struct SetBackCase {
+    const char* name;
+    int claimDay, claimHour;  // March
+    int backDay, backHour;
+    bool opensNextSlot;
+};
+
+class DailyRewardSetBackTest : public DailyRewardTest, public ::testing::WithParamInterface<SetBackCase> {};
+
+TEST_P(DailyRewardSetBackTest, TheNextSlotOpensOnlyOnAnotherDay) {
+    const SetBackCase& c = GetParam();
+    JumpTo(At(2025, 3, c.claimDay, c.claimHour));
+    ASSERT_NE(Claim(), nullptr);
+    JumpTo(At(2025, 3, c.backDay, c.backHour));
+    EXPECT_EQ(Info().canClaimToday, c.opensNextSlot);
+    EXPECT_EQ(Login()->CanClaim(), c.opensNextSlot);
+    const std::shared_ptr<RewardData> reward = Claim();
+    if (!c.opensNextSlot) {
+        EXPECT_EQ(reward, nullptr);
+        return;
+    }
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->description, "Day 2 Coins");
+    EXPECT_EQ(Claim(), nullptr) << "one claim on the day set back to";
     EXPECT_FALSE(Info().canClaimToday);
-    EXPECT_EQ(Claim(), nullptr);
-    // Back into last week and forward again: the row is not taken for a new week's.
+}
+
+INSTANTIATE_TEST_SUITE_P(Clock, DailyRewardSetBackTest,
+                         ::testing::Values(SetBackCase{"SameDayEarlier", 2, 18, 2, 9, false},
+                                           SetBackCase{"ADayBack", 2, 12, 1, 18, true},
+                                           SetBackCase{"DaysBack", 5, 12, 3, 10, true},
+                                           SetBackCase{"ToMidnightOfTheClaimDay", 4, 12, 4, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DailyRewardTest, ClockSetBackIntoLastWeekAndForwardKeepsTheRow) {
+    ClaimOn({2});
     JumpTo(At(2025, 2, 27));
     JumpTo(At(2025, 3, 2, 20));
     EXPECT_EQ(Claimed(), (std::vector<bool>{true, false, false, false, false, false, false}));

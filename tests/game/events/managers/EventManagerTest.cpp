@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/data/DataFolder.h"
 #include "engine/data/Json.h"
+#include "engine/text/Format.h"
+#include "game/events/adreward/DailyAdRewardController.h"
 #include "game/events/core/EventProgress.h"
 #include "game/events/core/IEventController.h"
 #include "game/events/dailyreward/DailyRewardController.h"
@@ -74,6 +76,32 @@ TEST_F(EventManagerTest, AConfigWithoutTheShopOfferGainsItOnce) {
     ASSERT_EQ(config["dailyRewards"].size(), 1u);
     EXPECT_EQ(config["dailyRewards"][0]["serializedRewards"][0]["amount"], 50);
     EXPECT_TRUE(config["seasonPasses"].empty());
+}
+
+// The weekly challenges' list is only written, so nothing in it can spoil the file; the daily ad
+// gift runs today whatever schedule the file gives it.
+TEST_F(EventManagerTest, AFileIsReadForWhatTheGameReadsOfIt) {
+    for (const int schedule : {0, 1, 2, 3}) {
+        SCOPED_TRACE(schedule);
+        DataFolder::WriteText(EventManager::kConfigFileName, lumi::Format(R"({{
+            "weeklyChallenges": [{{"eventId": 5, "targetAmount": "many", "milestones": "none"}}],
+            "dailyAdRewards": [{{"eventId": "daily_ad_reward", "scheduleType": {0}, "durationDays": 3,
+                                "startDayOfWeek": 2, "energyPerDay": 30, "adZoneId": "zone"}}]}})",
+                                                                         schedule));
+        LogCapture log;
+        StartEvents();
+        EXPECT_FALSE(log.Contains(LogLevel::Error, "Error loading event database"));
+        const auto gift = manager->GetEventController<DailyAdRewardController>("daily_ad_reward");
+        ASSERT_TRUE(gift);
+        EXPECT_EQ(gift->State(), EventState::Active);
+        EXPECT_TRUE(gift->CanClaim());
+        EXPECT_EQ(gift->Definition()->calculatedStartTime, kStart.Date());
+        EXPECT_TRUE(ReadJson(EventManager::kConfigFileName)["weeklyChallenges"].empty())
+            << "the merge of the shop offer wrote the file anew";
+        lumi::Object::Destroy(&manager->GetObject());
+        scene.Step(0);
+        DataFolder::Delete(EventManager::kSaveFileName);
+    }
 }
 
 TEST_F(EventManagerTest, CorruptFilesAreKeptAsideNotWrittenOver) {

@@ -15,12 +15,17 @@
 class EventsTest : public ServiceTest {
 protected:
     Lumivale::Events::EventManager& StartEvents() {
+        BuildEvents();
+        manager->Initialize();
+        return *manager;
+    }
+    // The time service and the event manager as the scene has them before the start-up.
+    Lumivale::Events::EventManager& BuildEvents() {
         if (!time) {
             time = AddTimeManager();
             time->Initialize();
         }
         manager = scene.CreateObject("EventManager")->AddComponent<Lumivale::Events::EventManager>();
-        manager->Initialize();
         return *manager;
     }
     // A new run on the same data folder, at the clock's time.

@@ -48,6 +48,7 @@ protected:
         canvas->AddComponent<lumi::Canvas>();
         frame = canvas->CreateChild("Frame")->AddComponent<lumi::WindowFrame>(
             lumi::WindowFrameSettings{{ScreenIds::LoadingWindow}});
+        scene.AddNewListeners();
         return *frame->GetAs<LoadingWindowController>(ScreenIds::LoadingWindow);
     }
 

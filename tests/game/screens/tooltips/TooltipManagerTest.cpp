@@ -30,6 +30,7 @@ protected:
     TooltipManagerTest() {
         canvas = lumi::uitest::MakeCanvas(scene, "Canvas");
         manager = scene.CreateObject("TooltipManager")->AddComponent<TooltipManager>();
+        scene.AddNewListeners();
         Signals::Get<ShowTooltipSignal>().AddListener(
             this, [this](const std::string&, Object*, const std::string&) { ++showRequests; });
         Signals::Get<HideTooltipSignal>().AddListener(this, [this] { ++hideRequests; });

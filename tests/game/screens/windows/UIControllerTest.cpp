@@ -62,6 +62,7 @@ protected:
         canvas->AddComponent<lumi::Canvas>();
         lumi::WindowFrameSettings settings{{std::begin(kWindows), std::end(kWindows)}};
         ui = scene.CreateObject("UIController")->AddComponent<UIController>(settings, *canvas);
+        scene.AddNewListeners();
     }
     ~UIControllerTest() override { Signals::ClearAll(); }
 
