@@ -1,11 +1,13 @@
 #include "engine/app/SceneDump.h"
 
+#include <map>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/data/FileIO.h"
+#include "engine/signal/Signal.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -63,7 +65,27 @@ JsonValue OpenWindows(const Scene& scene) {
     return ids;
 }
 
+std::map<std::string, SceneDump::Section>& Sections() {
+    static std::map<std::string, SceneDump::Section> sections;
+    return sections;
+}
+
+JsonValue SignalListeners() {
+    JsonValue signals = JsonValue::object();
+    for (const auto& [name, kinds] : Signals::ListenersByKind()) {
+        JsonValue listeners = JsonValue::object();
+        for (const auto& [kind, count] : kinds)
+            listeners[kind] = count;
+        signals[name] = std::move(listeners);
+    }
+    return signals;
+}
+
 }  // namespace
+
+void SceneDump::AddSection(const std::string& name, Section section) {
+    Sections()[name] = std::move(section);
+}
 
 JsonValue SceneDump::Capture(Scene& scene) {
     scene.System<LayoutSystem>().RebuildDirty();
@@ -75,9 +97,15 @@ JsonValue SceneDump::Capture(Scene& scene) {
     JsonValue objects = JsonValue::array();
     for (int i = 0; i < scene.RootCount(); ++i)
         AddObjects(*scene.Root(i), drawn, objects);
-    return {{"screen", {{"width", Json::FloatNumber(scene.ScreenSize().x)}, {"height", Json::FloatNumber(scene.ScreenSize().y)}}},
-            {"windows", OpenWindows(scene)},
-            {"objects", std::move(objects)}};
+    JsonValue dump{{"screen",
+                    {{"width", Json::FloatNumber(scene.ScreenSize().x)},
+                     {"height", Json::FloatNumber(scene.ScreenSize().y)}}},
+                   {"windows", OpenWindows(scene)},
+                   {"objects", std::move(objects)},
+                   {"signals", SignalListeners()}};
+    for (const auto& [name, section] : Sections())
+        dump[name] = section(scene);
+    return dump;
 }
 
 bool SceneDump::Write(Scene& scene, const std::filesystem::path& file) {

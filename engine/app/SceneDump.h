@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "engine/data/Json.h"
 
@@ -19,10 +21,18 @@ class Scene;
 //       interactable), and when it has them "text" (what a text shows, in reading order:
 //       TextBase::ShownText), "sprite" (an image's picture name) and "alpha" (how
 //       opaque its graphic is drawn, its groups' fades included).
+//   "signals": every signal of the hub used so far, by name, with its listeners counted by the
+//       class of their owner ({"GameSignals::OrderCompletedSignal": {"HintManager": 1, ...}})
+// and one member for every section the game adds (AddSection), under its name.
 // Layout is brought up to date first, so the rects are those the next frame draws.
 class SceneDump {
 public:
+    using Section = std::function<JsonValue(Scene& scene)>;
+
     static JsonValue Capture(Scene& scene);
+    // A part of the game's own state for the dump (the UI targets it keeps, say); a later
+    // section of the same name replaces the earlier one.
+    static void AddSection(const std::string& name, Section section);
     // Writes Capture's JSON to a file (pretty); false, logged, when it cannot be written.
     static bool Write(Scene& scene, const std::filesystem::path& file);
 };

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/TypeName.h"
 
 namespace lumi {
 
@@ -30,9 +34,10 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    void Add(const void* owner, Handler handler) { Append(owner, nullptr, std::move(handler)); }
+    void Add(const void* owner, Handler handler) { Append(owner, nullptr, nullptr, std::move(handler)); }
     void Add(const Lifetime* owner, Handler handler) {
-        Append(owner, owner ? owner->Token() : nullptr, std::move(handler));
+        Append(owner, owner ? owner->Token() : nullptr, owner ? &typeid(*owner) : nullptr,
+               std::move(handler));
     }
 
     void Remove(const void* owner) {
@@ -68,11 +73,21 @@ public:
         return static_cast<int>(std::count_if(listeners_.begin(), listeners_.end(),
                                               [](const auto& listener) { return listener->Live(); }));
     }
+    // The same by the class of their owner (a scene object or component; "" for any other).
+    std::map<std::string, int> CountByOwnerKind() const {
+        std::map<std::string, int> kinds;
+        for (const auto& listener : listeners_) {
+            if (listener->Live())
+                ++kinds[listener->ownerType ? TypeName(*listener->ownerType) : std::string()];
+        }
+        return kinds;
+    }
 
 private:
     struct Listener {
         const void* owner;
         std::shared_ptr<LifeToken> token;  // set for scene objects and components
+        const std::type_info* ownerType;   // the same
         Handler handler;
         bool removed = false;
 
@@ -90,10 +105,11 @@ private:
         Event& event;
     };
 
-    void Append(const void* owner, std::shared_ptr<LifeToken> token, Handler handler) {
+    void Append(const void* owner, std::shared_ptr<LifeToken> token, const std::type_info* ownerType,
+                Handler handler) {
         PruneWhenIdle();
         listeners_.push_back(
-            std::make_unique<Listener>(Listener{owner, std::move(token), std::move(handler)}));
+            std::make_unique<Listener>(Listener{owner, std::move(token), ownerType, std::move(handler)}));
     }
 
     void PruneWhenIdle() {

@@ -25,4 +25,11 @@ void Signals::ClearAll() {
         signal->RemoveAllListeners();
 }
 
+std::map<std::string, std::map<std::string, int>> Signals::ListenersByKind() {
+    std::map<std::string, std::map<std::string, int>> table;
+    for (const SignalBase* signal : AllSignals())
+        table[signal->Name()] = signal->CountByOwnerKind();
+    return table;
+}
+
 }  // namespace lumi

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/signal/Event.h"
@@ -13,6 +16,11 @@ public:
     SignalBase(const SignalBase&) = delete;
     SignalBase& operator=(const SignalBase&) = delete;
 
+    // The signal class's name ("GameSignals::OrderCompletedSignal").
+    const std::string& Name() const { return name_; }
+    // Its listeners by the class of their owner (see Event::CountByOwnerKind).
+    virtual std::map<std::string, int> CountByOwnerKind() const = 0;
+
 protected:
     SignalBase();
     virtual ~SignalBase();
@@ -20,6 +28,8 @@ protected:
 private:
     friend class Signals;
     virtual void RemoveAllListeners() = 0;
+
+    std::string name_;
 };
 
 // A typed signal of the hub, declared as its own class:
@@ -47,6 +57,7 @@ public:
 
     void Dispatch(const Args&... args) { listeners_.Invoke(args...); }
     int ListenerCount() const { return listeners_.Count(); }
+    std::map<std::string, int> CountByOwnerKind() const override { return listeners_.CountByOwnerKind(); }
 
 private:
     void RemoveAllListeners() override { listeners_.Clear(); }
@@ -61,11 +72,15 @@ public:
     static T& Get() {
         static_assert(std::is_base_of_v<SignalBase, T>, "Signals::Get takes a signal class");
         static T instance;
+        static const bool named = (static_cast<SignalBase&>(instance).name_ = TypeName(typeid(T)), true);
+        (void)named;
         return instance;
     }
 
     // Drops every listener of every signal (tests call it between cases).
     static void ClearAll();
+    // Every signal used so far, by name, with its listeners by the class of their owner.
+    static std::map<std::string, std::map<std::string, int>> ListenersByKind();
 };
 
 }  // namespace lumi

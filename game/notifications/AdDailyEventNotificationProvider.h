@@ -1,17 +1,13 @@
 #pragma once
 
-#include "game/notifications/EventNotificationProvider.h"
+#include "game/events/adreward/DailyAdRewardController.h"
+#include "game/notifications/FlagNotificationProvider.h"
 
-// The badge "daily_ad_reward": today's energy gift for an ad waits. Also announced once it has
-// started.
-class AdDailyEventNotificationProvider : public EventNotificationProvider {
+// The badge "daily_ad_reward": today's energy gift for an ad waits.
+class AdDailyEventNotificationProvider
+    : public FlagNotificationProvider<Lumivale::Events::DailyAdRewardController> {
 public:
     AdDailyEventNotificationProvider()
-        : EventNotificationProvider("daily_ad_reward", NotificationEvents::EventType::SpecialEvent,
-                                    "daily_ad_reward") {
-        updateAtStart = true;
-    }
-
-protected:
-    std::optional<Badge> Query(Lumivale::Events::EventManager& events) override;
+        : FlagNotificationProvider("daily_ad_reward", NotificationEvents::EventType::SpecialEvent,
+                                   "daily_ad_reward") {}
 };

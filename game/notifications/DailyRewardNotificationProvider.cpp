@@ -8,11 +8,10 @@
 
 std::optional<EventNotificationProvider::Badge> DailyRewardNotificationProvider::Query(
     Lumivale::Events::EventManager& events) {
-    auto login = events.GetEventController<Lumivale::Events::DailyRewardController>("weekly_daily_reward");
-    if (!login) {
-        lumi::Log::Error("[DailyRewardNotificationProvider] Daily reward controller not found!");
+    auto login = FindController<Lumivale::Events::DailyRewardController>(
+        events, "[DailyRewardNotificationProvider] Daily reward controller not found!");
+    if (!login)
         return std::nullopt;
-    }
     const bool canClaim = login->CanClaim();
     lumi::Log::Info(lumi::Format("[DailyRewardNotificationProvider] CanClaim: {0}, Claimed: {1}/{2}",
                                  canClaim ? "True" : "False", login->GetClaimedCount(), 7));

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "game/notifications/EventNotificationProvider.h"
+#include "game/events/shopoffer/DailyShopOfferController.h"
+#include "game/notifications/FlagNotificationProvider.h"
 
-// The badge "daily_shop_offer": today's shop offer has not been taken. Also announced once it has
-// started.
-class DailyShopOfferNotificationProvider : public EventNotificationProvider {
+// The badge "daily_shop_offer": today's shop offer has not been taken.
+class DailyShopOfferNotificationProvider
+    : public FlagNotificationProvider<Lumivale::Events::DailyShopOfferController> {
 public:
     DailyShopOfferNotificationProvider()
-        : EventNotificationProvider("daily_shop_offer", NotificationEvents::EventType::SpecialEvent,
-                                    "daily_shop_offer") {
-        updateAtStart = true;
-    }
-
-protected:
-    std::optional<Badge> Query(Lumivale::Events::EventManager& events) override;
+        : FlagNotificationProvider("daily_shop_offer", NotificationEvents::EventType::SpecialEvent,
+                                   "daily_shop_offer") {}
 };

@@ -1,17 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "game/events/managers/EventManager.h"
 #include "game/notifications/NotificationEvents.h"
 
 class TimeManager;
-
-namespace Lumivale::Events {
-class EventManager;
-}  // namespace Lumivale::Events
 
 // One badge made from one event: as soon as it is built it registers its badge id with its kind
 // and listens to the event manager's claims and state changes of its event (so it hears the
@@ -32,6 +31,16 @@ protected:
                               std::string eventId)
         : notificationId_(std::move(notificationId)), eventType_(eventType), eventId_(std::move(eventId)) {}
 
+    const std::string& EventId() const { return eventId_; }
+    // The controller of the event, of the kind; logs the error `missing`, when given, without one.
+    template <class Controller>
+    std::shared_ptr<Controller> FindController(Lumivale::Events::EventManager& events,
+                                               const char* missing = nullptr) const {
+        std::shared_ptr<Controller> controller = events.GetEventController<Controller>(eventId_);
+        if (!controller && missing)
+            lumi::Log::Error(missing);
+        return controller;
+    }
     // The badge from the event's controller; none (nothing announced) without one.
     virtual std::optional<Badge> Query(Lumivale::Events::EventManager& events) = 0;
     // The kind's own triggers, added with the others and removed when destroyed.

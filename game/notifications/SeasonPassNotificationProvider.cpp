@@ -10,11 +10,10 @@
 
 std::optional<EventNotificationProvider::Badge> SeasonPassNotificationProvider::Query(
     Lumivale::Events::EventManager& events) {
-    auto season = events.GetEventController<Lumivale::Events::SeasonPassController>("season_pass");
-    if (!season) {
-        lumi::Log::Error("[SeasonPassNotificationProvider] Season pass controller not found!");
+    auto season = FindController<Lumivale::Events::SeasonPassController>(
+        events, "[SeasonPassNotificationProvider] Season pass controller not found!");
+    if (!season)
         return std::nullopt;
-    }
     const Lumivale::Events::SeasonPassProgressInfo info = season->BuildProgressInfo();
     int count = 0;
     for (int level = 0; level <= info.currentLevel; ++level) {

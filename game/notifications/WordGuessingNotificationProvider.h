@@ -1,17 +1,16 @@
 #pragma once
 
-#include "game/notifications/EventNotificationProvider.h"
+#include "game/events/wordgame/WordGuessingController.h"
+#include "game/notifications/FlagNotificationProvider.h"
 
-// The badge "daily_word_game": today's word can still be guessed. Also announced once it has
-// started.
-class WordGuessingNotificationProvider : public EventNotificationProvider {
+// The badge "daily_word_game": today's word can still be guessed.
+class WordGuessingNotificationProvider
+    : public FlagNotificationProvider<Lumivale::Events::WordGuessingController> {
 public:
     WordGuessingNotificationProvider()
-        : EventNotificationProvider("daily_word_game", NotificationEvents::EventType::SpecialEvent,
-                                    "daily_word_game") {
-        updateAtStart = true;
-    }
+        : FlagNotificationProvider("daily_word_game", NotificationEvents::EventType::SpecialEvent,
+                                   "daily_word_game") {}
 
 protected:
-    std::optional<Badge> Query(Lumivale::Events::EventManager& events) override;
+    bool Test(Lumivale::Events::WordGuessingController& words) const override { return words.CanGuess(); }
 };

@@ -64,7 +64,8 @@ void BoardView::Initialize(BoardManager* boardManager) {
 void BoardView::AddListeners() {
     lumi::Signals::Get<GameSignals::InventoryRefreshedSignal>().AddListener(
         this, [this] { UpdateAllSlotHighlights(); });
-    lumi::Signals::Get<OrderRequirementsChangedSignal>().AddListener(this, [this] { UpdateAllSlotHighlights(); });
+    lumi::Signals::Get<OrderRequirementsChangedSignal>().AddListener(this,
+                                                                     [this] { UpdateAllSlotHighlights(); });
 }
 
 void BoardView::RemoveListeners() {

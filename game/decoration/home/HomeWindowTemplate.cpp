@@ -93,7 +93,7 @@ void BuildWindowButtons(Object& root, HomeWindowController& window) {
         const char* emoji;
         const char* caption;
         lumi::Ref<lumi::Button>& field;
-        const char* badge;  // the red dot's notification id, or none
+        const char* badge;  // the red dot's notification id
     };
     const Entry entries[] = {
         {"DailyRewardButton", "emoji:🎁", "جایزهٔ هفته", window._dailyRewardButton, "daily_rewards"},
@@ -108,8 +108,7 @@ void BuildWindowButtons(Object& root, HomeWindowController& window) {
     for (const Entry& entry : entries) {
         entry.field = AddIconButton(*row, entry.name, kCenter, {x, 0}, kButtonSide, entry.emoji, kButtonColor,
                                     entry.caption);
-        if (entry.badge)
-            AddNotificationBadge(entry.field->GetObject(), entry.badge);
+        AddNotificationBadge(entry.field->GetObject(), entry.badge);
         x -= 120;
     }
 }

@@ -108,7 +108,8 @@ void DailyRewardWindowController::RefreshUI() {
         return;
     }
     currentProgressInfo = std::any_cast<DailyRewardProgressInfo>(info);
-    canClaim = currentProgressInfo->canClaimToday;
+    // Outside the event's window (a file's shorter week) today's slot is not offered either.
+    canClaim = currentProgressInfo->canClaimToday && dailyRewardController->CanClaim();
     UpdateDaySlots();
     UpdateClaimButton();
     UpdateTimerDisplay();

@@ -1,5 +1,7 @@
 #include "game/events/managers/EventsFeature.h"
 
+#include "engine/app/SceneDump.h"
+
 #include "game/events/challenge/WeeklyChallengeController.h"
 #include "game/events/dailyreward/DailyRewardController.h"
 #include "game/events/dailyreward/DailyRewardDefinition.h"
@@ -22,4 +24,13 @@ void EventsFeature::Register() {
     EventControllers::Register<WeeklyChallengeDefinition, WeeklyChallengeController>();
     GameWindowTemplates::Add(ScreenIds::DailyRewardWindow, BuildDailyRewardWindow);
     GameWindowTemplates::Add(ScreenIds::SeasonPassWindow, BuildSeasonPassWindow);
+    // The scene dump's "eventManager": who follows the manager's announcements, by class.
+    lumi::SceneDump::AddSection("eventManager", [](lumi::Scene&) {
+        lumi::JsonValue followers = lumi::JsonValue::object();
+        if (const EventManager* events = lumi::Singleton<EventManager>::Instance()) {
+            followers["OnEventStateChanged"] = events->OnEventStateChanged.CountByOwnerKind();
+            followers["OnRewardClaimed"] = events->OnRewardClaimed.CountByOwnerKind();
+        }
+        return followers;
+    });
 }

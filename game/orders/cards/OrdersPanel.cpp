@@ -66,7 +66,8 @@ void OrdersPanel::Initialize(OrderManager* orderManager) {
 }
 
 void OrdersPanel::AddListeners() {
-    Signals::Get<GameSignals::InventoryRefreshedSignal>().AddListener(this, [this] { UpdateOrderProgress(); });
+    Signals::Get<GameSignals::InventoryRefreshedSignal>().AddListener(this,
+                                                                      [this] { UpdateOrderProgress(); });
 }
 
 void OrdersPanel::RemoveListeners() {

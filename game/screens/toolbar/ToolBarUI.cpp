@@ -56,7 +56,8 @@ void ToolBarUI::AddListeners() {
     };
     Signals::Get<GameSignals::GeneratorCooldownUpdateSignal>().AddListener(
         this, [redrawForSelectedGenerator](GridPos position, float) { redrawForSelectedGenerator(position); });
-    Signals::Get<GameSignals::GeneratorCooldownCompleteSignal>().AddListener(this, redrawForSelectedGenerator);
+    Signals::Get<GameSignals::GeneratorCooldownCompleteSignal>().AddListener(this,
+                                                                             redrawForSelectedGenerator);
     auto bind = [this](const lumi::Ref<lumi::Button>& button, void (ToolBarUI::*handler)()) {
         if (button)
             button->OnClick().AddListener([this, handler] { (this->*handler)(); });

@@ -76,3 +76,12 @@ std::string UITargetRegistry::KeyFor(RewardData::RewardType rewardType) {
             return "";
     }
 }
+
+std::map<std::string, std::string> UITargetRegistry::RegisteredPaths() const {
+    std::map<std::string, std::string> paths;
+    for (const auto& [key, target] : targets) {
+        if (target)
+            paths[key] = target->Path();
+    }
+    return paths;
+}

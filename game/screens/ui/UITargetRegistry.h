@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -14,7 +15,8 @@ class Object;
 // The named screen elements that rewards fly to and tutorials spotlight ("Coin", "Gem",
 // "Energy", "SeasonPass", "OrderManager", "HomeButton", "InventoryButton", "BackToBoardButton",
 // "FirstInventoryItem", "PrizeButton", "ShopCanvas"). An element registers itself under its key
-// when it starts; a later registration of a key replaces the earlier one. Keys are exact and
+// when its listeners are added (so a hidden one too); a later registration of a key replaces the
+// earlier one. Keys are exact and
 // case-sensitive. Every refusal is a warning; look-ups then answer none.
 class UITargetRegistry : public lumi::Singleton<UITargetRegistry> {
 public:
@@ -28,6 +30,8 @@ public:
     // Removes the key; a key never registered is ignored.
     void UnregisterTarget(const std::string& key);
     void ClearAllTargets() { targets.clear(); }
+    // Every key with a live element, and the element's path in the scene.
+    std::map<std::string, std::string> RegisteredPaths() const;
 
     // The key a reward type flies to; "" when it has none.
     static std::string KeyFor(RewardData::RewardType rewardType);

@@ -4,7 +4,9 @@
 
 #include "engine/app/SceneDump.h"
 #include "engine/app/ScriptPlayer.h"
+#include "engine/core/TypeName.h"
 #include "engine/data/FileIO.h"
+#include "engine/signal/Signal.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RtlText.h"
 #include "engine/window/WindowFrame.h"
@@ -24,6 +26,16 @@ using uitest::MakeImage;
 
 // A canvas with a picture button, a Persian label, a hidden panel, a faded group that lets hits
 // pass and a frame of two windows.
+struct HeardSignal : Signal<int> {};
+
+// Hears HeardSignal from the time it is wired.
+class Ear : public Component {
+protected:
+    void AddListeners() override {
+        Signals::Get<HeardSignal>().AddListener(this, [](int) {});
+    }
+};
+
 class SceneDumpTest : public ::testing::Test {
 protected:
     SceneDumpTest() {
@@ -46,6 +58,19 @@ protected:
     Scene scene;
     WindowFrame* frame = nullptr;
 };
+
+// Who hears each signal, by class, and what the game adds of its own.
+TEST_F(SceneDumpTest, SignalsListTheirListenersByClassAndTheGamesSectionsFollow) {
+    scene.CreateObject("Left")->AddComponent<Ear>();
+    scene.CreateObject("Right")->AddComponent<Ear>();
+    scene.AddNewListeners();
+    SceneDump::AddSection("answers", [](Scene&) { return JsonValue{{"answer", 42}}; });
+
+    const JsonValue dump = SceneDump::Capture(scene);
+    const JsonValue& heard = dump["signals"][TypeName(typeid(HeardSignal))];
+    EXPECT_EQ(heard, JsonValue({{TypeName(typeid(Ear)), 2}}));
+    EXPECT_EQ(dump["answers"]["answer"], 42);
+}
 
 TEST_F(SceneDumpTest, ObjectsCarryTheirPathRectTextSpriteAndInput) {
     const SceneSnapshot snapshot(scene);

@@ -101,7 +101,9 @@ TEST_F(SceneTest, ListenersAreAddedOnceShownOrNotAndRemovedWhenDestroyed) {
     hidden->SetActive(false);
     hidden->AddComponent<Listening>("h");
     auto* shown = scene.CreateObject("shown")->AddComponent<Listening>("s");
-    shown->onAdd = [](Listening& self) { self.GetObject().CreateChild("made")->AddComponent<Listening>("m"); };
+    shown->onAdd = [](Listening& self) {
+        self.GetObject().CreateChild("made")->AddComponent<Listening>("m");
+    };
     const auto wiring = [this] {
         std::vector<std::string> lines;
         std::copy_if(log.begin(), log.end(), std::back_inserter(lines), [](const std::string& line) {

@@ -135,12 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
                                       ->ClaimReward());
                       events.UpdateEventState("relationship_gift");
                   }},
-        BadgeCase{"AdGift", "daily_ad_reward",
-                  [](EventManager& events) {
-                      ASSERT_TRUE(
-                          events.GetEventController<DailyAdRewardController>("daily_ad_reward")->ClaimReward());
-                      events.UpdateEventState("daily_ad_reward");
-                  }},
+        BadgeCase{
+            "AdGift", "daily_ad_reward",
+            [](EventManager& events) {
+                ASSERT_TRUE(
+                    events.GetEventController<DailyAdRewardController>("daily_ad_reward")->ClaimReward());
+                events.UpdateEventState("daily_ad_reward");
+            }},
         BadgeCase{"WordGame", "daily_word_game",
                   [](EventManager& events) {
                       auto words = events.GetEventController<WordGuessingController>("daily_word_game");

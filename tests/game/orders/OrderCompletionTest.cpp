@@ -83,16 +83,16 @@ TEST_F(OrderCompletionTest, TheItemsGoTheCoinsLandAndOnlyThenTheOrderIsCompleted
     EXPECT_FALSE(OrderCompletionLock::IsAnyOrderCompleting());
 }
 
+// The game's one completion, asked for a second order while it completes the first, says so.
 TEST_F(OrderCompletionTest, OneOrderCompletesAtATime) {
     Spawn(a1, {0, 0});
     Spawn(a1, {1, 0});
     ASSERT_TRUE(completion->TryCompleteOrder(Active("first"), {360, 1000}));
-    auto* second = canvas->CreateChild("Card")->AddComponent<OrderCompletion>();
     LogCapture log;
-    EXPECT_FALSE(second->TryCompleteOrder(Active("second"), {360, 1000}));
+    EXPECT_FALSE(completion->TryCompleteOrder(Active("second"), {360, 1000}));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Another order is already completing! Please wait."));
     StepSeconds(3.5f);
-    EXPECT_TRUE(second->TryCompleteOrder(Active("second"), {360, 1000}));
+    EXPECT_TRUE(completion->TryCompleteOrder(Active("second"), {360, 1000}));
 }
 
 TEST_F(OrderCompletionTest, AnOrderTheBoardCannotFillDoesNotStart) {

@@ -62,6 +62,14 @@ TEST_F(OrderSeasonStarsTest, AForcedCompletionAddsStarsWithoutAnnouncingThem) {
     EXPECT_TRUE(announced.empty());
 }
 
+TEST_F(OrderSeasonStarsTest, WithoutTheSeasonIntegrationTheSeasonIsNotAsked) {
+    StartOn(5);
+    orders->enableSeasonPassIntegration = false;
+    EXPECT_FALSE(orders->IsSeasonPassActive());
+    CompleteFirst();
+    EXPECT_EQ(season->Record().totalStarsEarned, 0);
+}
+
 TEST_F(OrderSeasonStarsTest, BetweenSeasonsOrdersGiveNoStars) {
     StartOn(27);
     EXPECT_FALSE(orders->IsSeasonPassActive());

@@ -87,7 +87,7 @@ TEST_F(EventManagerTest, AFileIsReadForWhatTheGameReadsOfIt) {
             "weeklyChallenges": [{{"eventId": 5, "targetAmount": "many", "milestones": "none"}}],
             "dailyAdRewards": [{{"eventId": "daily_ad_reward", "scheduleType": {0}, "durationDays": 3,
                                 "startDayOfWeek": 2, "energyPerDay": 30, "adZoneId": "zone"}}]}})",
-                                                                         schedule));
+                                                                          schedule));
         LogCapture log;
         StartEvents();
         EXPECT_FALSE(log.Contains(LogLevel::Error, "Error loading event database"));

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/data/Json.h"
+#include "tests/game/scene/HeadlessRun.h"
+
+namespace {
+
+using lumi::JsonValue;
+
+constexpr const char* kSeason = "--now 2025-03-05T10:00:00";  // day 5 of March's season
+constexpr const char* kSkipOpening =
+    "wait 3\ntap-object Canvas/UIFrame/DialogueWindow/SkipAllButton\nwait 1\n";
+// The level-up to 3 of the developer command, its rewards landed.
+constexpr const char* kToLevelThree =
+    "dev Debug: Test Home Button Unlock\nwait 4.5\n"
+    "tap-object Canvas/UIFrame/LevelUpWindow/Panel/ContinueButton\nwait 3\n";
+constexpr const char* kHomeButtons = "Canvas/UIFrame/HomeWindow/WindowButtons/";
+
+// The real game, started headless on a new player's folder; what it shows is read from the
+// scene dumps its script writes.
+class StartUpWiringRunTest : public HeadlessRun {
+protected:
+    JsonValue Dump(const std::string& name) const {
+        JsonValue dump;
+        std::string error;
+        EXPECT_TRUE(lumi::Json::Parse(Read(name), dump, error)) << name << ": " << error;
+        return dump;
+    }
+    std::string DumpStep(const std::string& name) const { return "dump-scene " + Path(name) + "\n"; }
+    static const JsonValue* Find(const JsonValue& dump, const std::string& path) {
+        for (const JsonValue& object : dump["objects"])
+            if (object["path"] == path)
+                return &object;
+        return nullptr;
+    }
+    static int Listeners(const JsonValue& table, const std::string& name, const std::string& kind) {
+        return table.contains(name) && table[name].contains(kind) ? table[name][kind].get<int>() : 0;
+    }
+    // A setting of the data folder, null when it has none.
+    JsonValue Setting(const std::string& key) const {
+        const JsonValue settings = lumi::JsonValue::parse(Read("data/settings.json"), nullptr, false);
+        return settings.is_object() && settings.contains(key) ? settings[key] : JsonValue();
+    }
+};
+
+// Everything the start-up sends has its listeners before its first step, and every screen
+// element that rewards fly to or the tutorial points at is registered, shown or not: read
+// after the first frame, and once the main window is open for the order side's own key.
+TEST_F(StartUpWiringRunTest, EverythingTheStartUpSendsIsHeardAndEveryTargetIsRegistered) {
+    WriteFile("look.txt",
+              "frames 1\n" + DumpStep("first.json") + "wait 3\n" + DumpStep("open.json") + "quit\n");
+    ASSERT_EQ(Run(std::string(kSeason) + " --script \"" + Path("look.txt") + "\""), 0) << log;
+    const JsonValue first = Dump("first.json");
+    const JsonValue open = Dump("open.json");
+
+    struct Heard {
+        const char* signal;
+        const char* listener;
+    };
+    for (const Heard& heard : std::vector<Heard>{
+             {"ShowLoadingScreenSignal", "UIController"},
+             {"UpdateLoadingProgressSignal", "LoadingWindowController"},
+             {"HideLoadingScreenSignal", "UIController"},
+             {"GameLoadedSignal", "MainWindowController"},
+             {"LoadFailedSignal", "MainWindowController"},
+             {"GameSignals::InventoryChangedSignal", "InventoryManager"},
+             {"GameSignals::InventoryChangedSignal", "GameSaveSystem"},
+             {"GameSignals::StatusBarUpdateSignal", "StatusBarUI"},
+             {"GameSignals::CoinsChangedSignal", "StatusBarUI"},
+             {"GameSignals::LevelChangedSignal", "StatusBarUI"},
+             {"GameSignals::LevelChangedSignal", "DecorationIndicatorManager"},
+             {"GameSignals::InventoryRefreshedSignal", "OrdersPanel"},
+             {"GameSignals::InventoryRefreshedSignal", "BoardView"},
+             {"CustomerAddedSignal", "CustomerDialogueManager"},
+             {"OrderWidgetCompletedSignal", "CustomerDialogueManager"},
+             {"GameSignals::OpenDialogueWindowSignal", "UIController"},
+             {"DialogueStartedSignal", "DialogueUI"},
+             {"OpenTutorialSignal", "UIController"},
+             {"GameSignals::ShowWindowSignal", "UIController"},
+             {"GameSignals::OrderCompletedSignal", "SeasonPassNotificationProvider"},
+         })
+        EXPECT_EQ(Listeners(first["signals"], heard.signal, heard.listener), 1)
+            << heard.signal << " by " << heard.listener;
+    // The event manager announces every event's state when it starts.
+    for (const char* follower :
+         {"SeasonPassUITarget", "DailyRewardNotificationProvider", "SeasonPassNotificationProvider",
+          "RelationshipGiftsNotificationProvider", "AdDailyEventNotificationProvider",
+          "WordGuessingNotificationProvider", "DailyShopOfferNotificationProvider"})
+        EXPECT_EQ(Listeners(first["eventManager"], "OnEventStateChanged", follower), 1) << follower;
+
+    struct Target {
+        const char* key;
+        const char* path;
+        const JsonValue* dump;
+    };
+    for (const Target& target : std::vector<Target>{
+             {"Coin", "Canvas/UIFrame/MainWindow/StatusBar/Coins/Icon", &first},
+             {"Gem", "Canvas/UIFrame/MainWindow/StatusBar/Gems/Icon", &first},
+             {"Energy", "Canvas/UIFrame/MainWindow/StatusBar/Energy/Icon", &first},
+             {"HomeButton", "Canvas/UIFrame/MainWindow/ToolBar/HomeButton", &first},
+             {"InventoryButton", "Canvas/UIFrame/MainWindow/ToolBar/InventoryButton", &first},
+             {"PrizeButton", "Canvas/UIFrame/MainWindow/PrizeButton", &first},
+             {"SeasonPass", "Canvas/UIFrame/MainWindow/SeasonPass", &first},
+             {"BackToBoardButton", "Canvas/UIFrame/HomeWindow/BackToBoardButton", &first},
+             {"ShopCanvas", "Canvas", &first},
+             {"OrderManager", "Canvas/UIFrame/MainWindow/Orders", &open},
+         })
+        EXPECT_EQ((*target.dump)["uiTargets"].value(target.key, ""), target.path) << target.key;
+
+    EXPECT_EQ(log.find("No target registered"), std::string::npos) << log;
+}
+
+// A customer of the first cards greets as the game starts (seeded: the greeting's draw wins).
+TEST_F(StartUpWiringRunTest, ACustomerOfTheFirstCardsGreetsAtTheStart) {
+    WriteFile("look.txt", "wait 2\n" + DumpStep("greeting.json") + "quit\n");
+    ASSERT_EQ(Run(std::string(kSeason) + " --seed 1 --script \"" + Path("look.txt") + "\""), 0) << log;
+    const JsonValue dump = Dump("greeting.json");
+    std::set<std::string> names;
+    for (const JsonValue& object : dump["objects"])
+        if (object["name"] == "CustomerName")
+            names.insert(object["text"].get<std::string>());
+    ASSERT_EQ(names.size(), 3u);
+
+    std::ifstream file(std::string(LUMIVALE_ASSETS_DIR) + "/Data/Customers/Customers.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::set<std::string> greetings;
+    for (const JsonValue& customer : JsonValue::parse(text.str()))
+        if (names.contains(customer["customerName"].get<std::string>()))
+            for (const JsonValue& line : customer["greetings"]["dialogues"])
+                greetings.insert(line.get<std::string>());
+    const JsonValue* bubble = Find(dump, "Canvas/Tooltip/Content/Text");
+    ASSERT_NE(bubble, nullptr) << "no customer spoke";
+    EXPECT_TRUE(greetings.contains((*bubble)["text"].get<std::string>())) << (*bubble)["text"];
+}
+
+// During a season the season button shows from the start; at level 3 a completed order flies
+// its three stars to it, which pops out to take them, and the season counts them.
+TEST_F(StartUpWiringRunTest, DuringASeasonTheButtonShowsAndALevelThreeOrderFliesItsStarsThere) {
+    WriteFile("season.txt", std::string(kSkipOpening) + DumpStep("board.json") + kToLevelThree +
+                                // The carpenter's two wrenches, for the order the seed draws third.
+                                "place-item screw_2 0 0\nplace-item screw_2 1 0\nwait 1\n"
+                                "complete-order 3\nwait 4.5\n" +
+                                DumpStep("flight.json") + "wait 3\nquit\n");
+    ASSERT_EQ(Run(std::string(kSeason) + " --dev --seed 1 --script \"" + Path("season.txt") + "\""), 0)
+        << log;
+    ASSERT_NE(Find(Dump("board.json"), "Canvas/UIFrame/MainWindow/SeasonPass"), nullptr)
+        << "the season button shows while the season runs";
+    ASSERT_NE(log.find("[Script] Completing order L03_carpenter_5"), std::string::npos) << log;
+
+    const JsonValue flight = Dump("flight.json");
+    int stars = 0;
+    for (const JsonValue& object : flight["objects"])
+        stars += object["name"] == "RewardIcon" && object.value("sprite", "") == "emoji:⭐" ? 1 : 0;
+    EXPECT_EQ(stars, 3) << "three stars on their way";
+    const JsonValue* button = Find(flight, "Canvas/UIFrame/MainWindow/SeasonPass");
+    ASSERT_NE(button, nullptr);
+    EXPECT_LT((*button)["rect"]["x"].get<float>(), 720 - 96) << "popped out from the edge";
+
+    EXPECT_EQ(log.find("SeasonPass target not found"), std::string::npos);
+    EXPECT_EQ(log.find("Season Pass UI target not registered"), std::string::npos);
+    ExpectInOrder({"[SeasonPass] +3 stars from Order Completion"});
+}
+
+// At home every event's button wears its red dot from the first start; the gift's goes once
+// it is claimed. The shop's order items are picked from the orders on the board.
+TEST_F(StartUpWiringRunTest, TheHomesButtonsWearTheirDotsAndTheShopPicksFromTheOrders) {
+    const std::string home = kHomeButtons;
+    WriteFile("home.txt", std::string(kSkipOpening) + kToLevelThree + "open-home\nwait 2\n" +
+                              DumpStep("home.json") + "tap-object " + home +
+                              "RelationshipGiftButton\nwait 1\n" +
+                              "tap-object Canvas/UIFrame/RelationshipGiftWindow/Panel/ClaimButton\nwait 3\n" +
+                              "tap-object Canvas/UIFrame/RelationshipGiftWindow/Panel/CloseButton\nwait 1\n" +
+                              DumpStep("claimed.json") + "tap-object " + home + "ShopButton\nwait 2\n" +
+                              DumpStep("shop.json") + "quit\n");
+    ASSERT_EQ(Run(std::string(kSeason) + " --dev --seed 1 --script \"" + Path("home.txt") + "\""), 0) << log;
+
+    const JsonValue atHome = Dump("home.json");
+    const JsonValue claimed = Dump("claimed.json");
+    for (const char* button : {"DailyRewardButton", "SeasonPassButton", "RelationshipGiftButton",
+                               "ShopButton", "WordGameButton", "DailyADRewardButton"}) {
+        EXPECT_NE(Find(atHome, home + button + "/RedDot"), nullptr) << button;
+        EXPECT_EQ(Find(claimed, home + button + "/RedDot") != nullptr,
+                  std::string(button) != "RelationshipGiftButton")
+            << button;
+    }
+
+    const JsonValue shop = Dump("shop.json");
+    for (const char* slot : {"Slot0", "Slot1", "Slot2"})
+        EXPECT_NE(Find(shop, std::string("Canvas/UIFrame/ShopWindow/ScrollView/Content/OrderItems/") + slot +
+                                 "/Name"),
+                  nullptr)
+            << slot;
+    EXPECT_EQ(Setting("OrderShop_Count"), 3);
+    EXPECT_EQ(log.find("[OrderItemShopPanel] OrderManager.Instance is null."), std::string::npos);
+}
+
+}  // namespace
