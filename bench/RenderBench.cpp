@@ -106,13 +106,33 @@ void BM_DrawBusyScreen(benchmark::State& state) {
     BusyScreen screen(scene);
     OffscreenRenderer renderer(720, 1280);
     renderer.Draw(scene);
-    for (auto _ : state)
+    for (auto _ : state) {
+        renderer.Invalidate();
         renderer.Draw(scene);
+    }
     state.counters["nodes"] = screen.Nodes();
     state.counters["texts"] = screen.Texts();
     state.SetLabel("target under 8 ms");
 }
 BENCHMARK(BM_DrawBusyScreen)->Unit(benchmark::kMillisecond);
+
+// A frame of the same screen in which nothing changed: written down, found to be the one shown,
+// and not drawn. What an idle window costs beside its logic.
+void BM_UnchangedBusyScreen(benchmark::State& state) {
+    Scene scene;
+    BusyScreen screen(scene);
+    OffscreenRenderer renderer(720, 1280);
+    renderer.Draw(scene);
+    for (auto _ : state) {
+        if (renderer.Draw(scene)) {
+            state.SkipWithError("an unchanged screen was drawn again");
+            return;
+        }
+    }
+    state.counters["nodes"] = screen.Nodes();
+    state.SetLabel("target under 0.5 ms");
+}
+BENCHMARK(BM_UnchangedBusyScreen)->Unit(benchmark::kMicrosecond);
 
 // One frame of the same tree without drawing.
 void BM_StepBusyScreen(benchmark::State& state) {

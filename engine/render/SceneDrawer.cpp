@@ -23,26 +23,29 @@ Uint8 Channel(float unit) {
 
 }  // namespace
 
-void SceneDrawer::Render(const Scene& scene, Color clear) {
+bool SceneDrawer::Render(const Scene& scene, Color clear) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     context_.view =
         Viewport::Fit(scene.ScreenSize(), {static_cast<float>(width), static_cast<float>(height)});
 
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), Channel(clear.a));
-    SDL_RenderClear(renderer_);
-
-    context_.painter.Begin(context_.view);
+    next_.Begin({width, height}, {Channel(clear.r), Channel(clear.g), Channel(clear.b), Channel(clear.a)});
+    context_.painter.Begin(context_.view, next_);
     for (const lumi::DrawEntry& entry : DrawList::Collect(scene)) {
         context_.painter.SetClip(entry.clipped ? std::optional<Rect>(entry.clip) : std::nullopt);
         DrawEntry(entry);
     }
     context_.painter.Flush();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    // SDL queues drawing; the frame is only drawn once the queue is run.
-    SDL_RenderFlush(renderer_);
+    const uint64_t textures = context_.textures.Version();
+    if (shown_ && shown_->textures == textures && shown_->frame == next_)
+        return false;
+    next_.Submit(renderer_);
+    context_.textures.ReleaseRetired();
+    if (!shown_)
+        shown_.emplace();
+    std::swap(shown_->frame, next_);
+    shown_->textures = textures;
+    return true;
 }
 
 // Graphics of other kinds draw nothing.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CutoutOverlay.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/render/RenderTestKit.h"
 #include "tests/support/TempDataFolder.h"
 
@@ -158,6 +160,49 @@ TEST_F(RenderTest, UnknownSpriteIsReportedOnceAndDrawnAsPlainColour) {
     EXPECT_TRUE(Near(PixelAt(pixels, 10, kHeight - 10), {255, 0, 0}));
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "nonsense:thing"));
+}
+
+// A window presents a frame only when it differs from the one on screen: every change that shows
+// draws, and a frame that changes nothing leaves the picture as it was.
+TEST_F(RenderTest, AFrameIsDrawnOnlyWhenWhatItShowsChanged) {
+    Image* box = AddImage(canvas, {10, 10, 40, 40}, kRed);
+    Object* label = canvas->CreateChild("Label");
+    label->Rect().Place({0, 0}, {60, 10}, {120, 50});
+    Text* text = label->AddComponent<Text>();
+    text->SetText("A");
+    text->SetFontSize(30);
+    CanvasGroup* group = canvas->AddComponent<CanvasGroup>();
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"colour", [&] { box->SetColor(kGreen); }},
+        {"position", [&] { box->Rect().SetAnchoredPosition({12, 10}); }},
+        {"scale", [&] { box->Rect().SetLocalScale({1.5f, 1.5f}); }},
+        {"sprite", [&] { box->SetSprite("emoji:🍎"); }},
+        {"text", [&] { text->SetText("AB"); }},
+        {"group alpha", [&] { group->SetAlpha(0.5f); }},
+        {"hidden", [&] { label->SetActive(false); }},
+        {"shown again", [&] { label->SetActive(true); }},
+        {"new object", [&] { AddImage(canvas, {150, 80, 20, 20}, kBlue); }},
+        {"output lost", [&] { renderer.Invalidate(); }},
+    };
+    ASSERT_TRUE(renderer.Draw(scene));
+    EXPECT_FALSE(renderer.Draw(scene)) << "nothing changed";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const RgbaImage before = renderer.ReadPixels();
+        c.apply();
+        scene.Step(1 / 60.f);
+        EXPECT_TRUE(renderer.Draw(scene));
+        const RgbaImage after = renderer.ReadPixels();
+        if (std::string(c.change) != "output lost")
+            EXPECT_NE(after.pixels, before.pixels);
+        scene.Step(1 / 60.f);
+        EXPECT_FALSE(renderer.Draw(scene));
+        EXPECT_EQ(renderer.ReadPixels().pixels, after.pixels) << "an undrawn frame keeps the picture";
+    }
 }
 
 }  // namespace
