@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
     if (!lumi::ApplyLaunchOptions(options))
         return kBadCommandLine;
 
+    lumi::PrepareGame();
     lumi::Application app(options);
     if (!app.IsReady())
         return 1;

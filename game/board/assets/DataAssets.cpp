@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <string>
 #include <system_error>
@@ -34,6 +35,12 @@ struct Library {
 Library& TheLibrary() {
     static Library library;
     return library;
+}
+
+// The loading begun by LoadInBackground, until the first use has waited for it.
+std::future<void>& Pending() {
+    static std::future<void> pending;
+    return pending;
 }
 
 // The .json files under the data folder, by path relative to it.
@@ -146,9 +153,19 @@ private:
 }  // namespace
 
 void DataAssets::EnsureLoaded() {
+    if (Pending().valid())
+        Pending().get();
+    if (!TheLibrary().loaded)
+        Load();
+}
+
+void DataAssets::LoadInBackground() {
+    if (!TheLibrary().loaded && !Pending().valid())
+        Pending() = std::async(std::launch::async, &DataAssets::Load);
+}
+
+void DataAssets::Load() {
     Library& library = TheLibrary();
-    if (library.loaded)
-        return;
     library.loaded = true;
 
     const fs::path folder = lumi::Resources::FolderPath(lumi::AssetFolder::Data);
@@ -179,5 +196,7 @@ std::vector<DataAsset*> DataAssets::AllAssets() {
 }
 
 void DataAssets::ResetForTests() {
+    if (Pending().valid())
+        Pending().get();
     TheLibrary() = Library();
 }

@@ -14,8 +14,12 @@
 // asset's OnLoaded runs. Bad files and entries are logged and left out.
 class DataAssets {
 public:
-    // Loads everything the first time; later calls do nothing.
+    // Loads everything the first time (or waits for the loading begun in the background); later
+    // calls do nothing.
     static void EnsureLoaded();
+    // Begins the loading on a worker thread, for start-up to go on beside it; the first use waits
+    // for it. Main thread, before anything reads an asset.
+    static void LoadInBackground();
 
     // The asset of that name (the later one when a name is used twice), or none.
     static DataAsset* Find(std::string_view assetName);
@@ -40,4 +44,5 @@ public:
 
 private:
     static std::vector<DataAsset*> AllAssets();
+    static void Load();
 };
