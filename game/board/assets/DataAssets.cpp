@@ -195,8 +195,11 @@ std::vector<DataAsset*> DataAssets::AllAssets() {
     return all;
 }
 
+// What a store or an earlier test still points at stays alive; only the next use loads afresh.
 void DataAssets::ResetForTests() {
     if (Pending().valid())
         Pending().get();
+    static std::vector<Library> dropped;
+    dropped.push_back(std::move(TheLibrary()));
     TheLibrary() = Library();
 }

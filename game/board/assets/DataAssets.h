@@ -40,6 +40,7 @@ public:
     }
 
     // Drops everything loaded, so the next use loads again (tests point the assets root elsewhere).
+    // The dropped assets stay alive, so pointers that stores still hold never dangle.
     static void ResetForTests();
 
 private:
