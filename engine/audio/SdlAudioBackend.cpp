@@ -40,7 +40,13 @@ std::vector<int16_t> ToDevicePcm(const AudioClip& clip) {
 
 }  // namespace
 
-SdlAudioBackend::SdlAudioBackend() : opening_(std::async(std::launch::async, &SdlAudioBackend::Open)) {}
+// The worker is not one of SDL's threads, so what SDL keeps for the thread is let go by hand.
+SdlAudioBackend::SdlAudioBackend()
+    : opening_(std::async(std::launch::async, [] {
+          const bool open = Open();
+          SDL_TLSCleanup();
+          return open;
+      })) {}
 
 bool SdlAudioBackend::IsOpen() {
     if (opening_.valid())

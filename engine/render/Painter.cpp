@@ -59,6 +59,11 @@ void Painter::Begin(const Viewport& view, PaintFrame& frame) {
     frame_->Clip(nullptr);
 }
 
+void Painter::BeginPart(const void* owner) {
+    Flush();
+    frame_->BeginPart(owner);
+}
+
 void Painter::SetClip(const std::optional<Rect>& screen) {
     if (clip_ == screen)
         return;

@@ -39,6 +39,8 @@ public:
     // Starts writing a frame drawn through this viewport, with no clipping, into `frame` (which
     // must outlive the frame's last Flush).
     void Begin(const Viewport& view, PaintFrame& frame);
+    // What follows is drawn for this owner (a graphic): a part of its own in the frame.
+    void BeginPart(const void* owner);
     // Clips what follows to a screen rectangle (none: the whole output).
     void SetClip(const std::optional<Rect>& screen);
     // The polygon placed in the screen by `toScreen`, its colour (which tints the texture) from the
