@@ -116,6 +116,27 @@ void BM_DrawBusyScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBusyScreen)->Unit(benchmark::kMillisecond);
 
+// A frame of the same screen in which one item on the board pulses, as a hint or a ready
+// generator does: only the pixels around it are drawn again, then the picture is copied out.
+void BM_DrawBusyScreenWithOnePulse(benchmark::State& state) {
+    Scene scene;
+    BusyScreen screen(scene);
+    OffscreenRenderer renderer(720, 1280);
+    renderer.Draw(scene);
+    Object* canvas = scene.FindByPath("Canvas");
+    Object* item = nullptr;
+    for (int i = 0; i < canvas->ChildCount() && !item; ++i)
+        item = canvas->Child(i)->Find("Item");
+    float scale = 1;
+    for (auto _ : state) {
+        scale = scale > 1.1f ? 1 : scale + 0.01f;
+        item->Rect().SetLocalScale({scale, scale});
+        renderer.Draw(scene);
+    }
+    state.SetLabel("target under 2 ms");
+}
+BENCHMARK(BM_DrawBusyScreenWithOnePulse)->Unit(benchmark::kMillisecond);
+
 // A frame of the same screen in which nothing changed: written down, found to be the one shown,
 // and not drawn. What an idle window costs beside its logic.
 void BM_UnchangedBusyScreen(benchmark::State& state) {
