@@ -168,8 +168,8 @@ TEST_F(StartUpWiringRunTest, DuringASeasonTheButtonShowsAndALevelThreeOrderFlies
     ExpectInOrder({"[SeasonPass] +3 stars from Order Completion"});
 }
 
-// At home every event's button wears its red dot from the first start; the gift's goes once
-// it is claimed. The shop's order items are picked from the orders on the board.
+// At home every event's button wears its red dot from the first start; the gift's and the ad
+// gift's go once they are claimed. The shop's order items are picked from the orders on the board.
 TEST_F(StartUpWiringRunTest, TheHomesButtonsWearTheirDotsAndTheShopPicksFromTheOrders) {
     const std::string home = kHomeButtons;
     WriteFile("home.txt", std::string(kSkipOpening) + kToLevelThree + "open-home\nwait 2\n" +
@@ -177,6 +177,9 @@ TEST_F(StartUpWiringRunTest, TheHomesButtonsWearTheirDotsAndTheShopPicksFromTheO
                               "RelationshipGiftButton\nwait 1\n" +
                               "tap-object Canvas/UIFrame/RelationshipGiftWindow/Panel/ClaimButton\nwait 3\n" +
                               "tap-object Canvas/UIFrame/RelationshipGiftWindow/Panel/CloseButton\nwait 1\n" +
+                              "tap-object " + home + "DailyADRewardButton\nwait 1\n" +
+                              "tap-object Canvas/UIFrame/DailyAdRewardWindow/Panel/WatchAdButton\nwait 8\n" +
+                              "tap-object Canvas/UIFrame/DailyAdRewardWindow/Panel/CloseButton\nwait 1\n" +
                               DumpStep("claimed.json") + "tap-object " + home + "ShopButton\nwait 2\n" +
                               DumpStep("shop.json") + "quit\n");
     ASSERT_EQ(Run(std::string(kSeason) + " --dev --seed 1 --script \"" + Path("home.txt") + "\""), 0) << log;
@@ -186,9 +189,9 @@ TEST_F(StartUpWiringRunTest, TheHomesButtonsWearTheirDotsAndTheShopPicksFromTheO
     for (const char* button : {"DailyRewardButton", "SeasonPassButton", "RelationshipGiftButton",
                                "ShopButton", "WordGameButton", "DailyADRewardButton"}) {
         EXPECT_NE(Find(atHome, home + button + "/RedDot"), nullptr) << button;
-        EXPECT_EQ(Find(claimed, home + button + "/RedDot") != nullptr,
-                  std::string(button) != "RelationshipGiftButton")
-            << button;
+        const bool taken =
+            std::string(button) == "RelationshipGiftButton" || std::string(button) == "DailyADRewardButton";
+        EXPECT_EQ(Find(claimed, home + button + "/RedDot") != nullptr, !taken) << button;
     }
 
     const JsonValue shop = Dump("shop.json");
