@@ -133,6 +133,13 @@ void ReadMember(const JsonValue& json, const char* name, T& value) {
             value = NumberWithin<T>(*it);
             return;
         }
+    } else if constexpr (std::is_enum_v<T>) {
+        // Enumerations are written as their numbers; a number beyond the underlying type reads
+        // as its nearest value, and the record holds it to the members it knows.
+        if (it->is_number()) {
+            value = static_cast<T>(NumberWithin<std::underlying_type_t<T>>(*it));
+            return;
+        }
     }
     try {
         it->get_to(value);

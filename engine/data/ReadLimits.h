@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 
@@ -34,6 +35,9 @@ struct ReadLimits {
     // The most the game counts of anything (gifts claimed, purchases, stars, merges): far beyond
     // what any play reaches, and far enough below int's maximum that counting on never overflows.
     static constexpr int kMaxCount = 1'000'000'000;
+    // The latest time a file may hold, in Unix seconds (2100-01-01): no time from a file
+    // overflows the arithmetic of the time away.
+    static constexpr int64_t kLatestTime = 4102444800;
 
     // Why `bytes` is too many, or "" when it is not.
     static std::string SizeProblem(size_t bytes);
