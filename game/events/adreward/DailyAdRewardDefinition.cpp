@@ -1,7 +1,9 @@
 #include "game/events/adreward/DailyAdRewardDefinition.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/ReadLimits.h"
 #include "engine/text/Format.h"
+#include "game/board/progress/PlayerProgress.h"
 #include "game/shop/ads/AdManager.h"
 
 namespace Lumivale::Events {
@@ -19,6 +21,11 @@ void DailyAdRewardDefinition::CalculateSchedule(const lumi::LocalDateTime& now) 
     lumi::Log::Info(lumi::Format("[DailyAdReward] Schedule (LOCAL): {0} - {1}",
                                  calculatedStartTime.ToString("yyyy-MM-dd HH:mm"),
                                  calculatedEndTime.ToString("yyyy-MM-dd HH:mm")));
+}
+
+void DailyAdRewardDefinition::HoldWithinRanges() {
+    EventDefinition::HoldWithinRanges();
+    lumi::ReadLimits::Hold(energyPerDay, 0, PlayerProgress::HARD_CAP_ENERGY);
 }
 
 }  // namespace Lumivale::Events

@@ -16,6 +16,8 @@ public:
     const char* ClassName() const override { return "DailyAdRewardDefinition"; }
     bool IsValid() const override;
     void CalculateSchedule(const lumi::LocalDateTime& now) override;
+    // Energy from 0 to the hard cap of the energy bar.
+    void HoldWithinRanges();
 
     int energyPerDay = 30;
     std::string adZoneId;  // the daily reward's ad zone unless the file says otherwise

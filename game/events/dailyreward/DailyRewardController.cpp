@@ -7,6 +7,7 @@
 #include "engine/data/Json.h"
 #include "engine/text/Format.h"
 #include "game/events/core/EventProgress.h"
+#include "game/events/core/KindRecord.h"
 #include "game/events/dailyreward/DailyRewardDefinition.h"
 #include "game/orders/rewards/RewardData.h"
 
@@ -36,10 +37,9 @@ void DailyRewardController::OnInitialized() {
         SaveCustomData();
         return;
     }
-    std::string error;
     DailyRewardProgress loaded;
-    if (!lumi::Json::Parse(progress->customData, loaded, error)) {
-        Log::Error("[DailyRewardController] ❌ Error parsing customData: " + error);
+    if (KindRecord::Read(progress->customData, loaded, "[DailyRewardController] ❌ Error parsing customData: ") !=
+        KindRecord::Outcome::Read) {
         dailyProgress = DailyRewardProgress(TotalDays());
         SaveCustomData();
         return;
@@ -76,7 +76,9 @@ void DailyRewardController::UpdateEvent(const LocalDateTime& now) {
 void DailyRewardController::ResetProgress() {
     if (!definition)
         return;
+    std::vector<std::string> paid = std::move(dailyProgress.claimDates);
     dailyProgress = DailyRewardProgress(TotalDays());
+    dailyProgress.claimDates = std::move(paid);
     progress->isCompleted = false;
     progress->state = EventState::Active;
     progress->SetLastClaimTime(EventProgress::NeverClaimed());
@@ -100,15 +102,19 @@ bool DailyRewardController::IsFullyCompleted() const {
     return GetClaimedCount() == TotalDays();
 }
 
+// Only a claim inside today counts: one dated later (the clock was set back since) leaves today's
+// slot open, so the player is never locked out until the clock catches up; and a date already paid
+// stays paid when the clock comes back to it.
 bool DailyRewardController::HasClaimedInCurrentPeriod(const LocalDateTime& time) const {
     if (!progress)
         return false;
+    const LocalDateTime today = GetCurrentClaimDay(time);
+    const auto& paid = dailyProgress.claimDates;
+    if (std::find(paid.begin(), paid.end(), today.ToString("yyyy-MM-dd")) != paid.end())
+        return true;
     const LocalDateTime lastClaim = progress->LastClaimTime();
     if (lastClaim == LocalDateTime::MinValue() || lastClaim <= EventProgress::NeverClaimed())
         return false;
-    // Only a claim inside today counts: one dated later (the clock was set back since) leaves
-    // today's slot open, so the player is never locked out until the clock catches up.
-    const LocalDateTime today = GetCurrentClaimDay(time);
     return today <= lastClaim && lastClaim < GetNextClaimPeriodStart(time);
 }
 
@@ -155,6 +161,8 @@ std::shared_ptr<RewardData> DailyRewardController::ClaimReward() {
     const RewardData& slot = *definition->rewards[static_cast<size_t>(day)];
     dailyProgress.claimedDays[static_cast<size_t>(day)] = true;
     dailyProgress.consecutiveDays += 1;
+    dailyProgress.claimDates.push_back(Now().Date().ToString("yyyy-MM-dd"));
+    dailyProgress.HoldWithinRanges();
     progress->SetLastClaimTime(Now());
     SaveCustomData();
     Log::Info(lumi::Format("[DailyReward] ✅ Claimed day {0}: {1} x{2} ({3}/{4}) {5}", day + 1,

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/clock/TimeSpan.h"
 #include "engine/data/Json.h"
+#include "game/events/dailyreward/DailyRewardDefinition.h"
 
 namespace Lumivale::Events {
 
 // The weekly login row kept in the event's customData (pretty-printed): one flag a slot, true
 // once claimed, and the claims made since the row started. currentDay is written as 0 and kept.
+// claimDates holds the local dates ("yyyy-MM-dd") of the latest claims, newest last, across rows:
+// a clock set back and forward again never pays one date twice.
 struct DailyRewardProgress {
     DailyRewardProgress() = default;
     explicit DailyRewardProgress(int days) : claimedDays(static_cast<size_t>(std::max(days, 0)), false) {}
@@ -17,9 +21,23 @@ struct DailyRewardProgress {
     int currentDay = 0;
     std::vector<bool> claimedDays;
     int consecutiveDays = 0;
+    std::vector<std::string> claimDates;
+
+    // Two weeks of claims are remembered.
+    static constexpr size_t kRememberedClaims = 14;
+
+    // Counts within ReadLimits::kMaxCount, no more flags than a row can have slots.
+    void HoldWithinRanges() {
+        lumi::ReadLimits::HoldCount(currentDay);
+        lumi::ReadLimits::HoldCount(consecutiveDays);
+        if (claimedDays.size() > static_cast<size_t>(DailyRewardDefinition::kMaxDays))
+            claimedDays.resize(DailyRewardDefinition::kMaxDays);
+        if (claimDates.size() > kRememberedClaims)
+            claimDates.erase(claimDates.begin(), claimDates.end() - kRememberedClaims);
+    }
 };
 
-LUMI_JSON_RECORD(DailyRewardProgress, currentDay, claimedDays, consecutiveDays)
+LUMI_JSON_RECORD(DailyRewardProgress, currentDay, claimedDays, consecutiveDays, claimDates)
 
 // What the window and the badge read of the row, made anew on each query.
 struct DailyRewardProgressInfo {

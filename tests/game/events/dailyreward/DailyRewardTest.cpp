@@ -112,7 +112,7 @@ TEST_F(DailyRewardTest, AllSevenClaimedLeavesNothingUntilTheNextWeek) {
 }
 
 // A claim counts for the day it is dated: a clock set back within that day still finds it, one
-// set back to an earlier day finds none and opens the next slot (never the same one twice).
+// set back to an earlier day finds none and opens the next slot; no date pays twice.
 struct SetBackCase {
     const char* name;
     int claimDay, claimHour;  // March
@@ -138,6 +138,8 @@ TEST_P(DailyRewardSetBackTest, TheNextSlotOpensOnlyOnAnotherDay) {
     EXPECT_EQ(reward->description, "Day 2 Coins");
     EXPECT_EQ(Claim(), nullptr) << "one claim on the day set back to";
     EXPECT_FALSE(Info().canClaimToday);
+    JumpTo(At(2025, 3, c.claimDay, c.claimHour + 1));
+    EXPECT_EQ(Claim(), nullptr) << "the first claim's day is paid already";
 }
 
 INSTANTIATE_TEST_SUITE_P(Clock, DailyRewardSetBackTest,
