@@ -75,14 +75,17 @@ TEST_F(DamagedFilesRunTest, ValuesBeyondTheGamesRangesOpenTheWindowsWithinThem) 
     EXPECT_NE(log.find("gift\\x1b[2J\\n[error] forged"), std::string::npos);
 }
 
-// The player's old room file is migrated once, a decoration is bought, and then settings.json is
-// cut short by a damaged disk. The next start takes the settings from their last good copy: the
-// migration is not run again over the newer purchase, and the day's shop picks are as they were.
+// The player's old room file is migrated once, a decoration is bought, the shop looked at, and
+// then settings.json is cut short by a damaged disk. The next start takes the settings from their
+// last good copy: the migration is not run again over the newer purchase, and the day's shop picks
+// are as they were.
 TEST_F(DamagedFilesRunTest, ADamagedSettingsFileLosesNothing) {
     std::filesystem::create_directories(Path("data/RoomData"));
     WriteFile("data/RoomData/room_Room01.json",
               R"({"roomId": "Room01", "isUnlocked": true, "decorationItems": []})");
-    ASSERT_EQ(Play("2025-03-05T10:00:00", "dev Test Add Coins\nwait 0.5\nopen-home\nwait 2.5\nbuy-decoration\nwait 3\n"),
+    ASSERT_EQ(Play("2025-03-05T10:00:00",
+                   "dev Test Add Coins\nwait 0.5\nopen-home\nwait 2.5\nbuy-decoration\nwait 3\n"
+                   "tap-object SkipAllButton\nwait 1.5\ntap-object " + std::string(kButtons) + "ShopButton\nwait 2\n"),
               0)
         << log.substr(0, 4000);
     ExpectInOrder({"Starting room data migration...", "Migrated: Room01", "Successfully purchased"});
