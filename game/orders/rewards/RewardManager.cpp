@@ -120,7 +120,12 @@ void RewardManager::ApplyReward(const std::shared_ptr<RewardData>& rewardData) c
 void RewardManager::Pay(const Rewards& rewards) const {
     Rewards unpaid;
     for (const std::shared_ptr<RewardData>& reward : rewards) {
-        if (reward && !reward->isSpend && !reward->credited)
+        if (!reward || reward->isSpend || reward->credited)
+            continue;
+        // Stars are counted by the season pass when they are earned: their icons only show them.
+        if (reward->type == Type::Star)
+            reward->credited = true;
+        else
             unpaid.push_back(reward);
     }
     if (unpaid.empty())

@@ -22,7 +22,7 @@
 #include "game/orders/Order.h"
 #include "game/orders/OrderDatabase.h"
 #include "game/storage/save/GameSaveData.h"
-#include "tests/support/TempDataFolder.h"
+#include "tests/game/scene/HeadlessRun.h"
 
 extern char** environ;
 
@@ -103,9 +103,8 @@ struct Commit {
     int gems;
 };
 
-class KillAtAnyInstantTest : public ::testing::Test {
+class KillAtAnyInstantTest : public HeadlessRun {
 protected:
-    std::string Path(const std::string& name) const { return (folder.Path() / name).string(); }
     static std::string ReadFile(const fs::path& file) {
         std::ifstream in(file);
         std::stringstream text;
@@ -116,15 +115,7 @@ protected:
     // A returning player's data folder: the tutorial is behind them.
     void NewFolder(const std::string& data) const {
         fs::remove_all(Path(data));
-        fs::create_directories(Path(data));
-        lumi::JsonValue steps = lumi::JsonValue::array();
-        for (int i = 1; i <= 11; ++i)
-            steps.push_back("intro_sequence_" + std::string(i < 10 ? "0" : "") + std::to_string(i));
-        lumi::JsonValue progress = lumi::JsonValue::object();
-        progress["completedSteps"] = steps;
-        lumi::JsonValue settings = lumi::JsonValue::object();
-        settings["TutorialProgress_v2"] = progress.dump();
-        std::ofstream(Path(data) + "/settings.json") << settings.dump();
+        SetTutorialPassed(data);
     }
 
     // Starts the real game headless on the folder; the log goes to `log`.
@@ -159,7 +150,7 @@ protected:
         return commits;
     }
 
-    DiskState Read(const std::string& data) const {
+    DiskState Disk(const std::string& data) const {
         const fs::path root = Path(data);
         DiskState state;
         std::string error;
@@ -222,8 +213,6 @@ protected:
         }
         return states;
     }
-
-    lumi::test::TempDirectory folder;
 };
 
 // The game killed at random instants while it plays, then started again: whatever the instant,
@@ -235,7 +224,7 @@ TEST_F(KillAtAnyInstantTest, EveryRecordOnDiskHasItsBalanceSavedWithIt) {
     ASSERT_EQ(Wait(Start("reference", {"--script", Path("play.txt")}, "reference.log")), 0);
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
     const std::vector<Commit> commits = Commits(ReadFile(Path("reference.log")));
-    const DiskState finished = Read("reference");
+    const DiskState finished = Disk("reference");
     // The script reached every flow.
     for (const char* flow : {"order completion", "market sale", "paid item action", "decoration purchase",
                              "event claim", "shop purchase"})
@@ -246,7 +235,7 @@ TEST_F(KillAtAnyInstantTest, EveryRecordOnDiskHasItsBalanceSavedWithIt) {
 
     NewFolder("fresh");
     ASSERT_EQ(Wait(Start("fresh", {"--frames", "30"}, "fresh.log")), 0);
-    const DiskState start = Read("fresh");
+    const DiskState start = Disk("fresh");
     const std::vector<DiskState> consistent = Consistent(start, commits, starsPerOrder);
     EXPECT_EQ(consistent.back(), finished) << "the reference run ends as its transactions say";
 
@@ -263,7 +252,7 @@ TEST_F(KillAtAnyInstantTest, EveryRecordOnDiskHasItsBalanceSavedWithIt) {
         Wait(game);
         ASSERT_EQ(Wait(Start("killed", {"--frames", "30"}, "restart.log")), 0) << ReadFile(Path("restart.log"));
         EXPECT_FALSE(fs::exists(Path("killed") + "/" + lumi::WriteGroup::kJournalFile));
-        const DiskState found = Read("killed");
+        const DiskState found = Disk("killed");
         EXPECT_NE(std::find(consistent.begin(), consistent.end(), found), consistent.end())
             << "a record without its balance, or twice: " << found << "\nafter "
             << Commits(ReadFile(Path("killed.log"))).size() << " transactions";
