@@ -104,9 +104,10 @@ const std::vector<Flow>& Flows() {
          [](GameRun& run) {
              prepared.order = run.window->orderManager->GetActiveOrders().front();
              int x = 0;
-             for (const Order::OrderItem& row : prepared.order->Requirements())
+             for (const Order::OrderItem& row : prepared.order->Requirements()) {
                  for (int i = 0; i < row.quantity; ++i)
                      run.Spawn(row.itemId, {x++, 0});
+             }
              KeepBalances();
          },
          [](GameRun& run) {
@@ -154,8 +155,7 @@ const std::vector<Flow>& Flows() {
              EXPECT_EQ(sale->hasItemForSale, done);
              EXPECT_EQ(run.ItemAt({0, 0}) == nullptr, done);
              EXPECT_EQ(PlayerProgress::Coins(), prepared.startCoins + (done ? sale->sellPrice : 0));
-             if (done)
-                 EXPECT_GT(sale->sellPrice, 0);
+             EXPECT_EQ(sale->sellPrice > 0, done);
          }},
         {"BubblePopForGems",
          0,
