@@ -154,11 +154,12 @@ protected:
         const fs::path root = Path(data);
         DiskState state;
         std::string error;
-        GameSaveData save;
-        if (lumi::Json::Parse(ReadFile(root / "game_save.json"), save, error)) {
-            state.coins = save.Get<PlayerProgressSaveSection>().coins;
-            state.gems = save.Get<PlayerProgressSaveSection>().gems;
-        }
+        // Without a save the game starts a new player.
+        PlayerProgressSaveSection::Record progress;
+        if (GameSaveData save; lumi::Json::Parse(ReadFile(root / "game_save.json"), save, error))
+            progress = save.Get<PlayerProgressSaveSection>();
+        state.coins = progress.coins;
+        state.gems = progress.gems;
         for (const auto& entry : fs::directory_iterator(root / "Orders")) {
             OrderDatabase::OrderCollection file;
             if (entry.path().extension() == ".json" && OrderDatabase::ParseOrderFile(ReadFile(entry), file, error))
