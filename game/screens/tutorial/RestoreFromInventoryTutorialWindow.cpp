@@ -39,11 +39,6 @@ void RestoreFromInventoryTutorialWindow::FindTarget() {
     Log::Info("RestoreFromInventoryTutorialWindow: Found inventory item to highlight");
 }
 
-void RestoreFromInventoryTutorialWindow::OnHoleButtonClicked() {
-    if (!_tutorialCompleted)
-        Log::Info("RestoreFromInventoryTutorialWindow: Item hole clicked!");
-}
-
 void RestoreFromInventoryTutorialWindow::OnItemRestoredToBoard() {
     if (!IsActiveAndEnabled() || _tutorialCompleted)
         return;

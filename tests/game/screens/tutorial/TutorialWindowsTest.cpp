@@ -166,10 +166,9 @@ TEST_F(TutorialWindowsTest, ClaimFirstPrizeCollectsTheTopPrizeAndCompletesAfterI
 
 TEST_F(TutorialWindowsTest, RestoringCompletesOnAnInventoryChangeWhileShownOnly) {
     InventorySystem::AddItem(ItemDatabase::GetItem("screw_2"));  // hidden: nothing happens
-    auto* window = Open<RestoreFromInventoryTutorialWindow>("RestoreFromInventoryTutorialWindow");
-    window->_holeButton->OnClick().Invoke();
+    Open<RestoreFromInventoryTutorialWindow>("RestoreFromInventoryTutorialWindow");
     Run(1);
-    EXPECT_TRUE(completed.empty()) << "a tap on the hole alone does not complete it";
+    EXPECT_TRUE(completed.empty());
     Signals::Get<GameSignals::InventorySystemChangedSignal>().Dispatch();
     const float change = time;
     Run(1);
