@@ -17,12 +17,17 @@ JsonValue RectJson(const Rect& rect) {
 JsonValue ObjectJson(const ShownObject& object) {
     JsonValue json{{"path", object.path}, {"name", object.name}, {"rect", RectJson(object.rect)}};
     json["input"] = object.input;
-    if (object.showsText)
+    if (object.showsText) {
         json["text"] = object.text;
+        if (object.hasTextRect)
+            json["textRect"] = RectJson(object.textRect);
+    }
     if (!object.sprite.empty())
         json["sprite"] = object.sprite;
     if (object.drawn)
         json["alpha"] = Json::FloatNumber(object.alpha);
+    if (object.disabled)
+        json["disabled"] = true;
     return json;
 }
 

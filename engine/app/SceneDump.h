@@ -17,8 +17,10 @@ class Scene;
 //       points, origin bottom left, y up: the coordinates `tap` takes), "input" (it is a hit
 //       target that receives pointer events: not under a group that lets hits pass or is not
 //       interactable), and when it has them "text" (what a text shows, in reading order:
-//       TextBase::ShownText), "sprite" (an image's picture name) and "alpha" (how
-//       opaque its graphic is drawn, its groups' fades included).
+//       TextBase::ShownText) with "textRect" (the screen bounds of its drawn lines, which leave
+//       the rect when the text overflows it), "sprite" (an image's picture name), "alpha" (how
+//       opaque its graphic is drawn, its groups' fades included) and "disabled" (it holds a
+//       button that is not interactable, drawn darkened).
 // Layout is brought up to date first, so the rects are those the next frame draws.
 class SceneDump {
 public:

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -21,6 +23,32 @@ constexpr std::string_view kWindowFrame = "/UIFrame/";
 
 using DrawnGraphics = std::unordered_map<const Object*, const DrawEntry*>;
 
+// Where the lines of a text are drawn on the screen: the union of their boxes (each line's width,
+// from its ascent to its descent), which overflows the object's rect when the text does.
+Rect TextBounds(const TextBase& text) {
+    const ShapedText& shaped = text.Shaped();
+    const std::vector<Vec2> origins = text.LineOrigins();
+    const RectTransform& rect = text.Rect();
+    float left = 0, bottom = 0, right = 0, top = 0;
+    bool any = false;
+    for (size_t i = 0; i < origins.size() && i < shaped.lines.size(); ++i) {
+        if (shaped.lines[i].width <= 0)
+            continue;
+        for (const Vec2 corner : {Vec2{origins[i].x, origins[i].y - shaped.descent},
+                                  Vec2{origins[i].x + shaped.lines[i].width, origins[i].y + shaped.ascent},
+                                  Vec2{origins[i].x, origins[i].y + shaped.ascent},
+                                  Vec2{origins[i].x + shaped.lines[i].width, origins[i].y - shaped.descent}}) {
+            const Vec2 world = rect.TransformPoint(corner);
+            left = any ? std::min(left, world.x) : world.x;
+            right = any ? std::max(right, world.x) : world.x;
+            bottom = any ? std::min(bottom, world.y) : world.y;
+            top = any ? std::max(top, world.y) : world.y;
+            any = true;
+        }
+    }
+    return {left, bottom, right - left, top - bottom};
+}
+
 ShownObject Shown(const Object& object, const std::string& path, const DrawnGraphics& drawn) {
     ShownObject shown;
     shown.path = path;
@@ -32,6 +60,10 @@ ShownObject Shown(const Object& object, const std::string& path, const DrawnGrap
     if (const TextBase* text = object.GetComponent<TextBase>(); text && text->IsActiveAndEnabled()) {
         shown.showsText = true;
         shown.text = text->ShownText();
+        if (!text->GetText().empty()) {
+            shown.hasTextRect = true;
+            shown.textRect = TextBounds(*text);
+        }
     }
     if (const Image* image = object.GetComponent<Image>(); image && image->IsActiveAndEnabled())
         shown.sprite = image->Sprite();
@@ -39,6 +71,8 @@ ShownObject Shown(const Object& object, const std::string& path, const DrawnGrap
         shown.drawn = true;
         shown.alpha = draw->graphic->Alpha() * draw->group.alpha;
     }
+    if (const Button* button = object.GetComponent<Button>(); button && button->IsActiveAndEnabled())
+        shown.disabled = !button->Interactable();
     return shown;
 }
 

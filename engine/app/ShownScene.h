@@ -21,9 +21,14 @@ struct ShownObject {
     bool input = false;
     bool showsText = false;
     std::string text;    // what its text shows, in reading order (TextBase::ShownText)
+    // The screen bounds of the text's drawn lines, which leave the rect when the text overflows
+    // it; only for a text that is not empty.
+    bool hasTextRect = false;
+    Rect textRect;
     std::string sprite;  // its image's picture name; empty without one
     bool drawn = false;  // it has a graphic in the draw list ...
     float alpha = 1;     // ... this opaque, its groups' fades included
+    bool disabled = false;  // it holds a button that is not interactable, drawn darkened
 
     // It takes taps and can be seen (a fully faded button is not there for the player).
     bool Tappable() const { return input && alpha > 0.05f; }

@@ -31,9 +31,13 @@ struct DrawContext {
     }
 };
 
-// The colour a graphic is drawn in: its own, faded by the canvas groups above it.
+// The colour a graphic is drawn in: its own, faded by the canvas groups above it and darkened on
+// a button that cannot be used.
 inline Color TintOf(const Graphic& graphic, const DrawEntry& entry) {
     Color color = graphic.GetColor();
+    color.r *= entry.shade;
+    color.g *= entry.shade;
+    color.b *= entry.shade;
     color.a *= entry.group.alpha;
     return color;
 }

@@ -10,11 +10,15 @@ namespace lumi {
 // Runs its click listeners on a tap: a press and a release on it with no drag in between,
 // while it is interactable. It needs a hit-target graphic on its object or below it to be
 // reached. With a press scale other than 1 it shrinks (or grows) by that factor while held.
+// A button whose interactable flag is off looks it: it is drawn darkened with everything on it,
+// does not shrink when pressed and runs no listener, so the click they play stays silent.
 class Button : public Component,
                public IPointerDownHandler,
                public IPointerUpHandler,
                public IPointerClickHandler {
 public:
+    static constexpr float kDisabledShade = 0.55f;
+
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool interactable) { interactable_ = interactable; }
     // Interactable, enabled on an active object and not under a non-interactable canvas group.

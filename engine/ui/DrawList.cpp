@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
@@ -21,6 +22,7 @@ struct Layer {
 struct Inherited {
     int layer = -1;  // index into the layers, -1 outside any canvas
     GroupState group;
+    float shade = 1;
     bool clipped = false;
     Rect clip;
 };
@@ -38,6 +40,8 @@ void Visit(const Object& object, Inherited state, std::vector<Layer>& layers) {
     if (!object.ActiveSelf() || object.IsDestroyed())
         return;
     state.group = CanvasGroup::ApplyObject(object, state.group);
+    if (const Button* button = FirstLive<Button>(object); button && !button->Interactable())
+        state.shade *= Button::kDisabledShade;
     if (Canvas* canvas = FirstLive<Canvas>(object);
         canvas && (state.layer < 0 || canvas->OverrideSorting())) {
         layers.push_back({canvas, {}});
@@ -48,7 +52,7 @@ void Visit(const Object& object, Inherited state, std::vector<Layer>& layers) {
             if (!graphic->IsActiveAndEnabled())
                 continue;
             layers[state.layer].entries.push_back(
-                {graphic, layers[state.layer].canvas, state.group, state.clipped, state.clip});
+                {graphic, layers[state.layer].canvas, state.group, state.shade, state.clipped, state.clip});
         }
     }
     // A mask clips what lies below it, not its own graphics (they fill its rectangle anyway).

@@ -29,17 +29,7 @@ inline lumi::Button* AddLabelButton(lumi::Object& parent, const std::string& nam
     return button;
 }
 
-// A Persian label of a fixed size at a point of its parent, shrinking to fit.
-inline lumi::RtlText* AddLabel(lumi::Object& parent, const std::string& name, lumi::Vec2 anchor,
-                               lumi::Vec2 at, lumi::Vec2 size, int fontSize, lumi::Color color,
-                               const std::string& text = "") {
-    lumi::Object* object = AddChild(parent, name, anchor, at, size);
-    lumi::RtlText* label = AddText(*object, fontSize, color);
-    label->SetAutoSize(true);
-    label->SetAutoSizeRange(fontSize / 2, fontSize);
-    label->SetText(text);
-    return label;
-}
-
-// The round close button of a window's header: a red circle with a white cross.
-lumi::Button* AddCloseButton(lumi::Object& parent, lumi::Vec2 anchor, lumi::Vec2 at);
+// The round close button of a window, a red circle with a white cross, in the one place every
+// window has it: the top left corner of its panel (or of its header, in a window that fills the
+// screen), as Persian reads it last.
+lumi::Button* AddCloseButton(lumi::Object& panel);

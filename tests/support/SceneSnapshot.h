@@ -17,6 +17,11 @@ namespace lumi::test {
 class SceneSnapshot {
 public:
     explicit SceneSnapshot(Scene& scene) : dump_(SceneDump::Capture(scene)) {}
+    // A dump a run of the game wrote with the step `dump-scene`; empty when it does not parse.
+    explicit SceneSnapshot(std::string_view written) : dump_(JsonValue::object()) {
+        std::string error;
+        Json::Parse(written, dump_, error);
+    }
 
     const JsonValue& Dump() const { return dump_; }
     const JsonValue& Objects() const { return dump_["objects"]; }

@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LocalizedString.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
 #include "game/decoration/home/HomeWindowController.h"
 #include "game/decoration/home/RoomProgressButton.h"
 #include "game/decoration/indicator/DecorationIndicatorManager.h"
@@ -160,18 +159,7 @@ void BuildProgressButton(Object& root) {
 
     progress->_roomNameText =
         AddName(*widget, "RoomName", {0, -14}, {380, 44}, 34, progress->_lSECurrentRoom);
-    Object* bar = AddChild(*widget, "ProgressBar", kTop, {0, -72}, {340, 26});
-    Object* back = bar->CreateChild("Background");
-    back->Rect().Stretch();
-    AddImage(*back, "button:pill", kBarBack);
-    Object* fill = bar->CreateChild("Fill");
-    fill->Rect().Stretch();
-    AddImage(*fill, "button:pill", kBarFill);
-    auto* slider = bar->AddComponent<lumi::Slider>();
-    slider->SetInteractable(false);
-    slider->SetDirection(lumi::Slider::Direction::RightToLeft);
-    slider->SetFillRect(&fill->Rect());
-    progress->_progressFill = slider;
+    progress->_progressFill = AddProgressBar(*widget, "ProgressBar", kTop, {0, -72}, {340, 26}, kBarBack, kBarFill);
     Object* count = AddChild(*widget, "ProgressText", kTop, {0, -104}, {200, 30});
     progress->_progressText = AddText(*count, 24, kInk);
 

@@ -4,11 +4,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/decoration/home/VisionBoardRoomItem.h"
 #include "game/decoration/home/VisionBoardWindowController.h"
 #include "game/scene/UiBuilders.h"
+#include "game/scene/UiButtons.h"
 #include "game/screens/windows/ScreenIds.h"
 
 using lumi::Color;
@@ -26,7 +26,6 @@ constexpr Color kPanel{0.29f, 0.22f, 0.47f, 1};
 constexpr Color kCard{0.4f, 0.32f, 0.6f, 1};
 constexpr Color kTitle{1, 0.86f, 0.42f, 1};
 constexpr Color kLight{0.97f, 0.95f, 1, 1};
-constexpr Color kClose{0.86f, 0.3f, 0.3f, 1};
 constexpr Color kLockVeil{0.1f, 0.08f, 0.15f, 0.45f};
 constexpr Color kSelected{1, 0.92f, 0.02f, 1};
 
@@ -58,18 +57,8 @@ Object* BuildVisionBoardRoomItem(Object& parent) {
     item->_roomThumbnail->SetPreserveAspect(true);
 
     item->_roomNameText = AddCardText(*card, "Name", {0, 1}, {24, -24}, {340, 56}, 40);
-    Object* bar = AddChild(*card, "ProgressBar", {0, 0.5f}, {24, -6}, {340, 26});
-    Object* back = bar->CreateChild("Background");
-    back->Rect().Stretch();
-    AddImage(*back, "button:pill", Color{1, 1, 1, 0.25f});
-    Object* fill = bar->CreateChild("Fill");
-    fill->Rect().Stretch();
-    AddImage(*fill, "button:pill", Color{0.45f, 0.85f, 0.45f, 1});
-    auto* slider = bar->AddComponent<lumi::Slider>();
-    slider->SetInteractable(false);
-    slider->SetDirection(lumi::Slider::Direction::RightToLeft);
-    slider->SetFillRect(&fill->Rect());
-    item->_progressBar = slider;
+    item->_progressBar = AddProgressBar(*card, "ProgressBar", {0, 0.5f}, {24, -6}, {340, 26}, Color{1, 1, 1, 0.25f},
+                                        Color{0.45f, 0.85f, 0.45f, 1});
     item->_progressText = AddCardText(*card, "Progress", {0, 0}, {24, 26}, {160, 40}, 28);
 
     Object* done = AddChild(*card, "Completed", {0, 0}, {200, 22}, {48, 48});
@@ -100,23 +89,13 @@ Object* BuildVisionBoardSeparator(Object& parent) {
 }
 
 Object* BuildVisionBoardWindow(Object& parent) {
-    Object* root = parent.CreateChild(ScreenIds::VisionBoardWindow);
-    root->Rect().Stretch();
-    AddImage(*root, "", kDim, true);
+    const WindowPanel frame = AddWindowPanel(parent, ScreenIds::VisionBoardWindow, kPanelSize, kPanel, kDim);
+    Object* root = frame.root;
+    Object* panel = frame.panel;
     auto* window = root->AddComponent<VisionBoardWindowController>();
-    Object* panel = AddChild(*root, "Panel", kCenter, {}, kPanelSize);
-    AddImage(*panel, "panel:rounded", kPanel, true);
-    Object* title = AddChild(*panel, "Title", kTop, {0, -26}, {460, 70});
-    AddText(*title, 50, kTitle)->SetText("تابلوی آرزوها");
-    Object* subtitle = AddChild(*panel, "Subtitle", kTop, {0, -96}, {520, 40});
-    AddText(*subtitle, 24, kLight)
-        ->SetText("اتاقی را که می‌خواهی بچینی انتخاب کن");
-
-    Object* close = AddChild(*panel, "CloseButton", {0, 1}, {18, -18}, {72, 72});
-    AddImage(*close, "shape:circle", kClose, true);
-    Object* cross = AddChild(*close, "Cross", kCenter, {}, {40, 40});
-    AddImage(*cross, "emoji:✖️", Color::White())->SetPreserveAspect(true);
-    window->_closeButton = close->AddComponent<lumi::Button>();
+    AddWindowTitle(*panel, "تابلوی آرزوها", 50, kTitle);
+    AddLabel(*panel, "Subtitle", kTop, {0, -96}, {520, 40}, 24, kLight, "اتاقی را که می‌خواهی بچینی انتخاب کن");
+    window->_closeButton = AddCloseButton(*panel);
 
     Object* list = AddChild(*panel, "RoomList", kTop, {0, -160}, {kCardSize.x, kPanelSize.y - 190});
     auto* stack = list->AddComponent<lumi::VerticalLayoutGroup>();

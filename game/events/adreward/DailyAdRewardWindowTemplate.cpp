@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RtlText.h"
 #include "game/events/adreward/DailyAdRewardWindowController.h"
-#include "game/events/core/EventPanelTemplate.h"
+#include "game/events/core/EventWindowParts.h"
 #include "game/scene/UiBuilders.h"
 #include "game/scene/UiButtons.h"
 #include "game/screens/ui/Indicator.h"
@@ -18,6 +18,8 @@ using lumi::Vec2;
 namespace {
 
 constexpr Vec2 kTop{0.5f, 1};
+constexpr Vec2 kPanelSize{620, 820};
+constexpr Color kPanelColor{0.29f, 0.22f, 0.47f, 1};
 constexpr Color kLightText{0.97f, 0.95f, 1, 1};
 constexpr Color kGlowColor{1, 0.93f, 0.7f, 0.2f};
 constexpr Color kPillColor{0, 0, 0, 0.25f};
@@ -26,11 +28,11 @@ constexpr Color kWatchColor{0.24f, 0.7f, 0.36f, 1};
 }  // namespace
 
 Object* BuildDailyAdRewardWindow(Object& parent) {
-    const EventPanelTemplate::Parts parts =
-        EventPanelTemplate::Build(parent, ScreenIds::DailyAdRewardWindow, "انرژی روزانه");
+    const EventWindowParts::Frame parts =
+        EventWindowParts::Build(parent, ScreenIds::DailyAdRewardWindow, kPanelSize, kPanelColor, "انرژی روزانه");
     Object& panel = *parts.panel;
     auto* window = parts.root->AddComponent<DailyAdRewardWindowController>();
-    window->closeButton = parts.close;
+    window->closeButton = parts.closeButton;
 
     AddLabel(panel, "Subtitle", kTop, {0, -96}, {540, 40}, 26, kLightText, "هر روز یک تبلیغ ببین و انرژی بگیر");
     Object* glow = AddChild(panel, "Glow", kTop, {0, -150}, {250, 250});

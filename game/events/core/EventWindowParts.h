@@ -7,11 +7,11 @@
 namespace lumi {
 class Button;
 class Object;
-class RtlText;
 }  // namespace lumi
 
-// The frame the event windows share: a dim layer that takes every touch, a shadowed panel at
-// the centre, a title and a round close button at the panel's top left.
+// The frame the event windows share: the window's panel over the dimmed board (the game's one
+// window shape, `AddWindowPanel`), their gold title across its top and the close button in its
+// corner.
 namespace EventWindowParts {
 
 struct Frame {
@@ -22,12 +22,6 @@ struct Frame {
 
 Frame Build(lumi::Object& parent, const std::string& id, lumi::Vec2 panelSize, lumi::Color panelColor,
             const std::string& title);
-// A label centred at a point below the panel's top edge; it shrinks to fit.
-lumi::RtlText* Label(lumi::Object& parent, const std::string& name, lumi::Vec2 at, lumi::Vec2 size,
-                     int fontSize, lumi::Color color, const std::string& text = "");
-// A pill button with a label, its bottom edge `bottom` above the parent's.
-lumi::Button* PillButton(lumi::Object& parent, const std::string& name, float bottom, lumi::Vec2 size,
-                         lumi::Color color, lumi::RtlText** label);
 
 // The click of every event window's buttons.
 void PlayClick();

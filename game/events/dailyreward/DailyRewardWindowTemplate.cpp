@@ -13,6 +13,7 @@
 #include "game/events/dailyreward/DailyRewardDaySlot.h"
 #include "game/events/dailyreward/DailyRewardWindowController.h"
 #include "game/scene/UiBuilders.h"
+#include "game/scene/UiButtons.h"
 #include "game/screens/ui/Indicator.h"
 #include "game/screens/windows/ScreenIds.h"
 
@@ -87,7 +88,7 @@ Object* BuildDailyRewardWindow(Object& parent) {
         EventWindowParts::Build(parent, ScreenIds::DailyRewardWindow, kPanelSize, kPanelColor, kTitle);
     auto* window = frame.root->AddComponent<DailyRewardWindowController>();
     window->closeButton = frame.closeButton;
-    EventWindowParts::Label(*frame.panel, "Subtitle", {0, -96}, {560, 44}, 28, kLightText, kSubtitle);
+    AddLabel(*frame.panel, "Subtitle", {0.5f, 1}, {0, -96}, {560, 44}, 28, kLightText, kSubtitle);
 
     for (int day = 0; day < kDays; ++day)
         window->daySlots.emplace_back(BuildCell(*frame.panel, day));
@@ -100,7 +101,8 @@ Object* BuildDailyRewardWindow(Object& parent) {
     window->nextRewardTimerText = AddText(*timer, 28, kLightText);
     lumi::RtlText* claimLabel = nullptr;
     window->claimButton =
-        EventWindowParts::PillButton(*frame.panel, "ClaimButton", 40, {300, 88}, kClaimColor, &claimLabel);
+        AddLabelButton(*frame.panel, "ClaimButton", {0.5f, 0}, {0, 40}, {300, 88}, "button:pill", kClaimColor, "", 34,
+                       Color::White(), &claimLabel);
     window->claimButtonText = claimLabel;
 
     Object* effect = AddChild(*frame.panel, "ClaimEffect", kCenter, {0, 40}, {300, 300});

@@ -6,8 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RtlText.h"
-#include "engine/ui/Slider.h"
-#include "game/events/core/EventPanelTemplate.h"
+#include "game/events/core/EventWindowParts.h"
 #include "game/events/gifts/RelationshipGiftWindowController.h"
 #include "game/scene/UiBuilders.h"
 #include "game/scene/UiButtons.h"
@@ -21,6 +20,8 @@ using lumi::Vec2;
 namespace {
 
 constexpr Vec2 kTop{0.5f, 1};
+constexpr Vec2 kPanelSize{620, 820};
+constexpr Color kPanelColor{0.29f, 0.22f, 0.47f, 1};
 constexpr Color kLightText{0.97f, 0.95f, 1, 1};
 constexpr Color kHeartGlow{1, 0.55f, 0.7f, 0.3f};
 constexpr Color kBarBack{1, 1, 1, 0.15f};
@@ -31,11 +32,11 @@ constexpr Color kClaimColor{0.9f, 0.35f, 0.55f, 1};
 }  // namespace
 
 Object* BuildRelationshipGiftWindow(Object& parent) {
-    const EventPanelTemplate::Parts parts =
-        EventPanelTemplate::Build(parent, ScreenIds::RelationshipGiftWindow, "هدیهٔ محبت");
+    const EventWindowParts::Frame parts =
+        EventWindowParts::Build(parent, ScreenIds::RelationshipGiftWindow, kPanelSize, kPanelColor, "هدیهٔ محبت");
     Object& panel = *parts.panel;
     auto* window = parts.root->AddComponent<RelationshipGiftWindowController>();
-    window->closeButton = parts.close;
+    window->closeButton = parts.closeButton;
 
     Object* glow = AddChild(panel, "Glow", kTop, {0, -104}, {240, 240});
     AddImage(*glow, "shape:circle", kHeartGlow);
@@ -46,16 +47,7 @@ Object* BuildRelationshipGiftWindow(Object& parent) {
     window->giftNameText = AddLabel(panel, "GiftName", kTop, {0, -356}, {540, 52}, 38, kLightText);
     window->giftDescriptionText = AddLabel(panel, "GiftDescription", kTop, {0, -410}, {540, 40}, 26, kLightText);
 
-    Object* bar = AddChild(panel, "StackBar", kTop, {0, -480}, {420, 26});
-    AddImage(*bar, "button:pill", kBarBack);
-    Object* fill = bar->CreateChild("Fill");
-    fill->Rect().Stretch();
-    AddImage(*fill, "button:pill", kBarFill);
-    auto* slider = bar->AddComponent<lumi::Slider>();
-    slider->SetFillRect(&fill->Rect());
-    slider->SetDirection(lumi::Slider::Direction::RightToLeft);
-    slider->SetInteractable(false);
-    window->progressSlider = slider;
+    window->progressSlider = AddProgressBar(panel, "StackBar", kTop, {0, -480}, {420, 26}, kBarBack, kBarFill);
     Object* heart = AddChild(panel, "StackIcon", kTop, {240, -466}, {54, 54});
     AddImage(*heart, "emoji:❤️", Color::White())->SetPreserveAspect(true);
     window->stacksText = AddLabel(panel, "Stacks", kTop, {0, -512}, {200, 44}, 32, kLightText);

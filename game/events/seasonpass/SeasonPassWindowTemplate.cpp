@@ -11,12 +11,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RtlText.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/events/core/EventWindowParts.h"
 #include "game/events/seasonpass/SeasonPassRewardSlot.h"
 #include "game/events/seasonpass/SeasonPassWindowController.h"
 #include "game/scene/UiBuilders.h"
+#include "game/scene/UiButtons.h"
 #include "game/screens/ui/Indicator.h"
 #include "game/screens/windows/ScreenIds.h"
 
@@ -53,22 +53,6 @@ constexpr const char* kPremium = "ویژه";
 constexpr const char* kPremiumActive = "👑 گذر ویژه فعال است";
 constexpr const char* kClaimAll = "همه را بگیر";
 
-// A bar that fills from the right, as Persian reads.
-lumi::Slider* AddBar(Object& parent, const std::string& name, Vec2 anchor, Vec2 at, Vec2 size) {
-    Object* bar = AddChild(parent, name, anchor, at, size);
-    Object* track = bar->CreateChild("Track");
-    track->Rect().Stretch();
-    AddImage(*track, "button:pill", kTrackColor);
-    Object* fill = bar->CreateChild("Fill");
-    fill->Rect().Stretch();
-    AddImage(*fill, "button:pill", kFillColor);
-    auto* slider = bar->AddComponent<lumi::Slider>();
-    slider->SetInteractable(false);
-    slider->SetDirection(lumi::Slider::Direction::RightToLeft);
-    slider->SetFillRect(&fill->Rect());
-    return slider;
-}
-
 Object* AddIcon(Object& parent, const std::string& name, Vec2 anchor, Vec2 at, Vec2 size,
                 const std::string& sprite) {
     Object* icon = AddChild(parent, name, anchor, at, size);
@@ -97,7 +81,7 @@ void BuildSlot(Object& row, const std::string& name, float x, bool premium) {
     slot->rewardIcon->SetPreserveAspect(true);
     Object* amount = AddChild(*face, "Amount", kCenter, {52, 8}, {96, 44});
     slot->rewardAmountText = AddText(*amount, 28, kInkColor);
-    slot->progressBar = AddBar(*face, "Bar", {0.5f, 0}, {0, 10}, {kSlotSize.x - 40, 10});
+    slot->progressBar = AddProgressBar(*face, "Bar", {0.5f, 0}, {0, 10}, {kSlotSize.x - 40, 10}, kTrackColor, kFillColor);
     slot->premiumCrownIcon = AddIcon(*face, "Crown", {0, 1}, {4, -4}, {34, 34}, "emoji:👑");
     Object* sparkle = AddIcon(*face, "BigEffect", {1, 1}, {-4, -4}, {34, 34}, "emoji:✨");
     sparkle->AddComponent<Indicator>()->scaleMultiplier = 1.3f;
@@ -116,14 +100,14 @@ void BuildSlot(Object& row, const std::string& name, float x, bool premium) {
 }
 
 void BuildHeader(Object& panel, SeasonPassWindowController& window) {
-    window.timerText = EventWindowParts::Label(panel, "Timer", {0, -88}, {400, 40}, 28, kLightText);
+    window.timerText = AddLabel(panel, "Timer", kTop, {0, -88}, {400, 40}, 28, kLightText);
     // The stars towards the next level: counter on the right, the bar, the next level on the left.
     Object* stars = AddChild(panel, "Stars", kTop, {0, -140}, {620, 110});
     AddImage(*stars, "panel:rounded", Color{1, 1, 1, 0.12f});
     Object* star = AddIcon(*stars, "StarIcon", {1, 0.5f}, {-16, 0}, {84, 84}, "emoji:⭐");
     Object* counter = AddChild(*star, "Counter", kCenter, {0, -4}, {70, 34});
     window.currentLevelText = AddText(*counter, 22, kInkColor);
-    window.progressFillBar = AddBar(*stars, "MainBar", kCenter, {0, 0}, {360, 26});
+    window.progressFillBar = AddProgressBar(*stars, "MainBar", kCenter, {0, 0}, {360, 26}, kTrackColor, kFillColor);
     Object* next = AddChild(*stars, "NextLevel", {0, 0.5f}, {16, 0}, {84, 84});
     AddImage(*next, "shape:circle", kGold);
     Object* number = AddChild(*next, "Number", kCenter, {}, {70, 60});
@@ -143,9 +127,8 @@ void BuildPremiumStrip(Object& panel, SeasonPassWindowController& window) {
     window.premiumBenefitsText->SetAutoSize(true);
     window.premiumBenefitsText->SetAutoSizeRange(16, 26);
     lumi::RtlText* label = nullptr;
-    window.activatePremiumButton =
-        EventWindowParts::PillButton(*strip, "ActivateButton", 16, {200, 68}, kGold, &label);
-    window.activatePremiumButton->Rect().Place({0, 0.5f}, {20, 0}, {200, 68});
+    window.activatePremiumButton = AddLabelButton(*strip, "ActivateButton", {0, 0.5f}, {20, 0}, {200, 68},
+                                                  "button:pill", kGold, "", 34, Color::White(), &label);
     window.activateButtonText = label;
     Object* badge = AddChild(*strip, "ActivatedBadge", kCenter, {}, {560, 60});
     AddText(*badge, 30, kGold)->SetText(kPremiumActive);
@@ -155,8 +138,8 @@ void BuildPremiumStrip(Object& panel, SeasonPassWindowController& window) {
     unlock->SetActive(false);
     window.premiumUnlockEffect = unlock;
     // The columns' names over the list.
-    EventWindowParts::Label(panel, "FreeCaption", {kSlotOffset, -392}, {200, 40}, 28, kLightText, kFree);
-    EventWindowParts::Label(panel, "PremiumCaption", {-kSlotOffset, -392}, {200, 40}, 28, kGold, kPremium);
+    AddLabel(panel, "FreeCaption", kTop, {kSlotOffset, -392}, {200, 40}, 28, kLightText, kFree);
+    AddLabel(panel, "PremiumCaption", kTop, {-kSlotOffset, -392}, {200, 40}, 28, kGold, kPremium);
 }
 
 void BuildList(Object& panel, SeasonPassWindowController& window) {
@@ -210,10 +193,8 @@ Object* BuildSeasonPassWindow(Object& parent) {
     BuildHeader(*frame.panel, *window);
     BuildPremiumStrip(*frame.panel, *window);
     BuildList(*frame.panel, *window);
-    lumi::RtlText* claimAll = nullptr;
-    window->claimAllButton = EventWindowParts::PillButton(*frame.panel, "ClaimAllButton", 30, {320, 84},
-                                                          kClaimAllColor, &claimAll);
-    claimAll->SetText(kClaimAll);
+    window->claimAllButton = AddLabelButton(*frame.panel, "ClaimAllButton", {0.5f, 0}, {0, 30}, {320, 84},
+                                            "button:pill", kClaimAllColor, kClaimAll, 34, Color::White());
     Object* overlay = frame.root->CreateChild("DarkOverlay");
     overlay->Rect().Stretch();
     AddImage(*overlay, "", Color{0, 0, 0, 0.6f});

@@ -11,7 +11,6 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RtlText.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/board/assets/DataAssets.h"
 #include "game/events/wordgame/WordGameRewardTrack.h"
@@ -74,23 +73,14 @@ void BuildHeader(Object& root, WordGuessingWindowController& window) {
     AddImage(*header, "panel:flat", kHeaderColor, true);
     window.titleText = AddLabel(*header, "Title", kTop, {0, -10}, {420, 56}, 42, kLightText);
     window.wordLengthText = AddLabel(*header, "WordLength", kTop, {0, -66}, {300, 32}, 24, kSoftText);
-    window.closeButton = AddCloseButton(*header, {0, 0.5f}, {20, 0});
+    window.closeButton = AddCloseButton(*header);
 }
 
 void BuildRewardTrack(Object& root, WordGuessingWindowController& window) {
     const WordGameRewardTrack* track = DataAssets::Find<WordGameRewardTrack>("WordGameRewards");
     const std::vector<int> amounts = track ? track->amounts : std::vector<int>{};
-    Object* bar = AddChild(root, "RewardSlider", kTop, {0, -168}, {kTrackWidth, 14});
-    AddImage(*bar, "button:pill", kTrackBack);
-    Object* fill = bar->CreateChild("Fill");
-    fill->Rect().Stretch();
-    AddImage(*fill, "button:pill", kTrackFill);
-    auto* slider = bar->AddComponent<lumi::Slider>();
-    slider->SetFillRect(&fill->Rect());
-    slider->SetDirection(lumi::Slider::Direction::RightToLeft);
-    slider->SetRange(0, 1);
-    slider->SetInteractable(false);
-    window.rewardSlider = slider;
+    window.rewardSlider =
+        AddProgressBar(root, "RewardSlider", kTop, {0, -168}, {kTrackWidth, 14}, kTrackBack, kTrackFill);
     const int steps = static_cast<int>(amounts.size());
     for (int i = 0; i < steps; ++i) {
         // The first step on the right, where the bar starts filling.

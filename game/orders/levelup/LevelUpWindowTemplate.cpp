@@ -10,6 +10,7 @@
 #include "engine/ui/RtlText.h"
 #include "game/orders/levelup/LevelUpWindowController.h"
 #include "game/scene/UiBuilders.h"
+#include "game/scene/UiButtons.h"
 #include "game/screens/ui/Indicator.h"
 #include "game/screens/windows/ScreenIds.h"
 
@@ -25,9 +26,7 @@ constexpr Vec2 kPanelSize{600, 820};
 constexpr int kRewardPlaces = 4;
 constexpr float kRewardSpacing = 120;
 
-constexpr Color kDimColor{0.08f, 0.04f, 0.14f, 0.62f};
 constexpr Color kPanelColor{0.29f, 0.22f, 0.47f, 1};
-constexpr Color kShadowColor{0.05f, 0.02f, 0.1f, 0.55f};
 constexpr Color kTitleColor{1, 0.86f, 0.42f, 1};
 constexpr Color kLightText{0.97f, 0.95f, 1, 1};
 constexpr Color kInkColor{0.35f, 0.22f, 0.05f, 1};
@@ -43,16 +42,6 @@ constexpr const char* kContinue = "ادامه";
 constexpr const char* kPreviousCaption = "سطح قبلی";
 constexpr const char* kNewCaption = "سطح تازه";
 
-lumi::RtlText* AddLabel(Object& parent, const std::string& name, Vec2 at, Vec2 size, int fontSize,
-                        Color color, const std::string& text = "") {
-    Object* object = AddChild(parent, name, kTop, at, size);
-    lumi::RtlText* label = AddText(*object, fontSize, color);
-    label->SetAutoSize(true);
-    label->SetAutoSizeRange(fontSize / 2, fontSize);
-    label->SetText(text);
-    return label;
-}
-
 // A pill with a level number and its caption below.
 lumi::RtlText* AddLevelPill(Object& panel, const std::string& name, Vec2 at, const char* caption) {
     Object* pill = AddChild(panel, name, kTop, at, {120, 64});
@@ -60,7 +49,7 @@ lumi::RtlText* AddLevelPill(Object& panel, const std::string& name, Vec2 at, con
     Object* number = pill->CreateChild("Number");
     number->Rect().Stretch({8, 0}, {8, 0});
     lumi::RtlText* text = AddText(*number, 40, kInkColor);
-    AddLabel(panel, name + "Caption", at + Vec2{0, -70}, {160, 34}, 22, kLightText, caption);
+    AddLabel(panel, name + "Caption", kTop, at + Vec2{0, -70}, {160, 34}, 22, kLightText, caption);
     return text;
 }
 
@@ -93,7 +82,7 @@ void BuildSteps(Object& panel, LevelUpWindowController& window) {
 }
 
 void BuildRewardPlaces(Object& panel, LevelUpWindowController& window) {
-    AddLabel(panel, "RewardsCaption", {0, -520}, {420, 36}, 24, kLightText, kRewardsCaption);
+    AddLabel(panel, "RewardsCaption", kTop, {0, -520}, {420, 36}, 24, kLightText, kRewardsCaption);
     Object* shelf = AddChild(panel, "RewardShelf", kTop, {0, -565}, {520, 104});
     AddImage(*shelf, "panel:flat", kShelfColor);
     // The window spreads the places it uses along the shelf, from the right.
@@ -104,38 +93,20 @@ void BuildRewardPlaces(Object& panel, LevelUpWindowController& window) {
     window._rewardSpacing = kRewardSpacing;
 }
 
-void BuildContinue(Object& panel, LevelUpWindowController& window) {
-    Object* button = AddChild(panel, "ContinueButton", {0.5f, 0}, {0, 34}, {260, 84});
-    AddImage(*button, "button:pill", kContinueColor, true);
-    Object* label = button->CreateChild("Label");
-    label->Rect().Stretch({12, 4}, {12, 0});
-    AddText(*label, 38, Color::White())->SetText(kContinue);
-    auto* press = button->AddComponent<lumi::Button>();
-    press->SetPressScale(0.94f);
-    window._continueButton = press;
-}
-
 }  // namespace
 
 Object* BuildLevelUpWindow(Object& parent) {
-    Object* root = parent.CreateChild(ScreenIds::LevelUpWindow);
-    root->Rect().Stretch();
+    const WindowPanel frame = AddWindowPanel(parent, ScreenIds::LevelUpWindow, kPanelSize, kPanelColor);
+    Object* root = frame.root;
+    Object* panel = frame.panel;
     auto* window = root->AddComponent<LevelUpWindowController>();
     window->_windowCanvasGroup = root->AddComponent<lumi::CanvasGroup>();
-    Object* dim = root->CreateChild("Dim");
-    dim->Rect().Stretch();
-    // Takes every touch, so the board under it waits for the window.
-    AddImage(*dim, "", kDimColor, true);
-
-    Object* shadow = AddChild(*root, "Shadow", kCenter, {0, -10}, kPanelSize + Vec2{16, 24});
-    AddImage(*shadow, "panel:shadow", kShadowColor);
-    Object* panel = AddChild(*root, "Panel", kCenter, {0, 0}, kPanelSize);
-    AddImage(*panel, "panel:rounded", kPanelColor, true);
-    AddLabel(*panel, "Congrats", {0, -22}, {520, 70}, 52, kTitleColor, kTitle);
-    AddLabel(*panel, "Subtitle", {0, -92}, {520, 44}, 28, kLightText, kSubtitle);
+    AddLabel(*panel, "Congrats", kTop, {0, -22}, {520, 70}, 52, kTitleColor, kTitle);
+    AddLabel(*panel, "Subtitle", kTop, {0, -92}, {520, 44}, 28, kLightText, kSubtitle);
     BuildStar(*panel, *window);
     BuildSteps(*panel, *window);
     BuildRewardPlaces(*panel, *window);
-    BuildContinue(*panel, *window);
+    window->_continueButton = AddLabelButton(*panel, "ContinueButton", {0.5f, 0}, {0, 34}, {260, 84}, "button:pill",
+                                             kContinueColor, kContinue, 38, Color::White());
     return root;
 }

@@ -77,17 +77,8 @@ Counter AddCounter(Object& slot, const std::string& emoji) {
 
 // A thin capsule bar that fills from the left; the status bar colours it.
 lumi::Slider* AddBar(Object& slot, const std::string& name) {
-    Object* bar = AddChild(slot, name, kCenter, kBarAt, kBarSize);
-    Object* background = bar->CreateChild("Background");
-    background->Rect().Stretch();
-    AddImage(*background, "button:pill", Color::White());
-    Object* fill = bar->CreateChild("Fill");
-    fill->Rect().Stretch();
-    AddImage(*fill, "button:pill", Color::White());
-    auto* slider = bar->AddComponent<lumi::Slider>();
-    slider->SetInteractable(false);
-    slider->SetFillRect(&fill->Rect());
-    return slider;
+    return AddProgressBar(slot, name, kCenter, kBarAt, kBarSize, Color::White(), Color::White(),
+                          lumi::Slider::Direction::LeftToRight);
 }
 
 void BuildLevel(Object& bar, StatusBarUI& ui) {

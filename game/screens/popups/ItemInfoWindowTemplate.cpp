@@ -12,6 +12,7 @@
 #include "engine/ui/RtlText.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/scene/UiBuilders.h"
+#include "game/scene/UiButtons.h"
 #include "game/screens/popups/InfoSlot.h"
 #include "game/screens/popups/ItemInfoWindowController.h"
 #include "game/screens/popups/PopupTemplate.h"
@@ -121,12 +122,12 @@ Object* ItemInfoWindowTemplate::Build(Object& parent) {
     window->_slotTemplate = &ItemInfoWindowTemplate::Slot;
     window->_arrowTemplate = &ItemInfoWindowTemplate::Arrow;
 
-    lumi::RtlText* name = PopupTemplate::Title(*panel);
+    lumi::RtlText* name = AddRibbonTitle(*panel, "", 380);
     window->_itemNameLocalize = name->GetObject().AddComponent<lumi::LocalizedString>();
     lumi::RtlText* description = PopupTemplate::Caption(*panel, "", 96, 24);
     description->SetAlignment({lumi::HorizontalAlignment::Center, lumi::VerticalAlignment::Middle});
     window->_itemDesLocalize = description->GetObject().AddComponent<lumi::LocalizedString>();
-    window->_closeBtn = PopupTemplate::CloseButton(*panel);
+    window->_closeBtn = AddCloseButton(*panel);
 
     BuildChainRow(*panel, *window);
     BuildGeneratorPanel(*panel, *window);

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RtlText.h"
 #include "game/scene/UiBuilders.h"
+#include "game/scene/UiButtons.h"
 #include "game/screens/popups/OutOfEnergyWindowController.h"
 #include "game/screens/popups/PopupTemplate.h"
 #include "game/screens/windows/ScreenIds.h"
@@ -44,8 +45,8 @@ Object* OutOfEnergyWindowTemplate::Build(Object& parent) {
     Object* panel = nullptr;
     Object* root = PopupTemplate::Root(parent, ScreenIds::OutOfEnergyWindow, kPanelSize, panel);
     auto* window = root->AddComponent<OutOfEnergyWindowController>();
-    PopupTemplate::Title(*panel, kTitle);
-    window->_closeButton = PopupTemplate::CloseButton(*panel);
+    AddRibbonTitle(*panel, kTitle, 380);
+    window->_closeButton = AddCloseButton(*panel);
 
     Object* glow = AddChild(*panel, "Glow", {0.5f, 1}, {0, -110}, {200, 200});
     AddImage(*glow, "shape:circle", kGlow);

@@ -46,7 +46,7 @@ void BuildHeader(Object& root, ShopWindowController& window) {
     header->Rect().SetSizeDelta({0, kHeaderHeight});
     AddImage(*header, "panel:flat", kHeaderColor, true);
     AddLabel(*header, "Title", {0.5f, 0.5f}, {0, -6}, {420, 64}, 48, Color::White(), "فروشگاه");
-    window.closeButton = AddCloseButton(*header, {0, 0.5f}, {20, -6});
+    window.closeButton = AddCloseButton(*header);
 }
 
 // A caption line across the content, at `top` from its top.

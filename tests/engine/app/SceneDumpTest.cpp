@@ -5,6 +5,7 @@
 #include "engine/app/SceneDump.h"
 #include "engine/app/ScriptPlayer.h"
 #include "engine/data/FileIO.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RtlText.h"
 #include "engine/window/WindowFrame.h"
@@ -65,6 +66,28 @@ TEST_F(SceneDumpTest, ObjectsCarryTheirPathRectTextSpriteAndInput) {
     EXPECT_EQ((*veil)["input"], false);
     EXPECT_EQ((*veil)["alpha"], 0.5);
     EXPECT_EQ(snapshot.Dump()["screen"], JsonValue::parse(R"({"width":720,"height":1280})"));
+}
+
+// A text's drawn lines are dumped where they fall, even past its rect; a button that cannot be
+// used is marked.
+TEST_F(SceneDumpTest, TextsCarryWhereTheirLinesAreDrawnAndUnusableButtonsAreMarked) {
+    Object* canvas = scene.FindByPath("Canvas");
+    auto* wide = MakeBox(canvas, "Wide", {100, 400, 40, 50})->AddComponent<RtlText>();
+    wide->SetWrapping(false);
+    wide->SetAlignment({HorizontalAlignment::Center, VerticalAlignment::Middle});
+    wide->SetText("یک متن بلند که از جایش بیرون می‌زند");
+    MakeImage(canvas, "Off", {0, 600, 80, 80})->AddComponent<Button>()->SetInteractable(false);
+    MakeImage(canvas, "On", {100, 600, 80, 80})->AddComponent<Button>();
+    const SceneSnapshot snapshot(scene);
+
+    const JsonValue& drawn = (*snapshot.Find("Wide"))["textRect"];
+    const float left = drawn["x"].get<float>(), width = drawn["width"].get<float>();
+    EXPECT_GT(width, 40) << "the line overflows its rect";
+    EXPECT_NEAR(left + width / 2, 120, 1) << "centred on the rect";
+    EXPECT_GT(drawn["y"].get<float>() + drawn["height"].get<float>(), 425);
+    EXPECT_FALSE(snapshot.Find("Play")->contains("textRect"));
+    EXPECT_EQ((*snapshot.Find("Off"))["disabled"], true);
+    EXPECT_FALSE(snapshot.Find("On")->contains("disabled"));
 }
 
 TEST_F(SceneDumpTest, TheCentreOfAnObjectsRectIsWhereATapHitsIt) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "tests/engine/ui/UiTestKit.h"
@@ -90,6 +93,35 @@ TEST_F(ButtonTest, PressScaleHoldsWhilePressed) {
     scene.Step(kFrame);
     EXPECT_EQ(button->GetObject().Rect().LocalScale(), (Vec2{2, 2}));
     EXPECT_EQ(journal, Journal{"clicked"});
+}
+
+// A button that cannot be used looks it: it and everything on it are drawn darkened, a press
+// does not shrink it, and it darkens nothing beside it; its look comes back with the flag.
+TEST_F(ButtonTest, NotInteractableButtonIsDrawnDarkenedAndDoesNotShrink) {
+    MakeImage(&button->GetObject(), "Label", {10, 10, 30, 30});
+    MakeImage(panel, "Beside", {400, 100, 50, 50});
+    button->SetPressScale(0.9f);
+    auto shades = [this] {
+        std::vector<std::pair<std::string, float>> seen;
+        for (const DrawEntry& entry : DrawList::Collect(scene))
+            seen.emplace_back(entry.graphic->GetObject().Name(), entry.shade);
+        return seen;
+    };
+    using Shades = std::vector<std::pair<std::string, float>>;
+    EXPECT_EQ(shades(), (Shades{{"Button", 1}, {"Label", 1}, {"Beside", 1}}));
+
+    button->SetInteractable(false);
+    EXPECT_EQ(shades(), (Shades{{"Button", Button::kDisabledShade}, {"Label", Button::kDisabledShade}, {"Beside", 1}}));
+    EventSystem& events = scene.System<EventSystem>();
+    events.PointerDown({150, 150});
+    scene.Step(kFrame);
+    EXPECT_EQ(button->GetObject().Rect().LocalScale(), (Vec2{1, 1}));
+    events.PointerUp({150, 150});
+    scene.Step(kFrame);
+    EXPECT_TRUE(journal.empty());
+
+    button->SetInteractable(true);
+    EXPECT_EQ(shades(), (Shades{{"Button", 1}, {"Label", 1}, {"Beside", 1}}));
 }
 
 TEST(SliderTest, ValueIsClampedRoundedAndHeard) {
