@@ -74,13 +74,18 @@ ShownBoard::ShownBoard(const ShownScene& scene) {
         if (!filled.contains(cell->path))
             emptyCells_.push_back(cell);
     }
+    // A card's requirements are siblings of one name: each one's icon and quantity follow it.
+    const ItemData* required = nullptr;
+    std::string requirement;
     for (const ShownObject* object : scene.Under(kOrders)) {
-        if (object->name != "Requirement")
-            continue;
-        const ShownObject* icon = scene.Find(object->path + "/Icon");
-        const ShownObject* quantity = scene.Find(object->path + "/Quantity");
-        if (const ItemData* item = icon ? ItemLookingLike(icon->sprite, "Item") : nullptr)
-            wanted_[item] += quantity ? std::max(1, ReadNumber(quantity->text)) : 1;
+        if (object->name == "Requirement") {
+            required = nullptr;
+            requirement = object->path;
+        } else if (object->path == requirement + "/Icon") {
+            required = ItemLookingLike(object->sprite, "Item");
+        } else if (object->path == requirement + "/Quantity" && required) {
+            wanted_[required] += std::max(1, ReadNumber(object->text));
+        }
     }
     if (const ShownObject* energy = scene.Find("MainWindow/StatusBar/Energy/Pill/Value"))
         energy_ = ReadNumber(energy->text);

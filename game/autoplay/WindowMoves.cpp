@@ -47,10 +47,12 @@ std::optional<PlayerMove> AutoplayMoves::AtHome(const Situation& situation) {
     const lumi::ShownScene& scene = situation.scene;
     AutoplayMemory& memory = situation.memory;
     const std::vector<const ShownObject*> objects = scene.InWindow(ScreenIds::HomeWindow);
-    const ShownObject* coins = scene.Find("HomeWindow/Coins/Value");
+    const ShownObject* coins = scene.Find("HomeWindow/Coins/Amount");
     const int balance = coins ? ShownBoard::ReadNumber(coins->text) : -1;
     memory.homeVisitTime = situation.now;
     memory.homeVisitCoins = balance;
+    if (situation.now - memory.screenSince < kReadingTime)
+        return PlayerMove::Wait("looking at the home");
     for (const ShownObject* object : objects) {
         if (object->name != "Card" || !object->Tappable() || object->path.find("DecorationIndicator") == std::string::npos)
             continue;

@@ -29,7 +29,7 @@ std::vector<lumi::Object*> DragTutorialWindow::SpotlightParts() const {
 }
 
 bool DragTutorialWindow::TargetShown() const {
-    return FirstTarget() && SecondTarget() && FirstTarget()->ActiveInHierarchy() && SecondTarget()->ActiveInHierarchy();
+    return FirstTarget() && SecondTarget() && OnScreen(*FirstTarget()) && OnScreen(*SecondTarget());
 }
 
 void DragTutorialWindow::Update() {

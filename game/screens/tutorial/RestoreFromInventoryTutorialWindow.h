@@ -20,6 +20,7 @@ protected:
     void RemoveListeners() override;
     void FindTarget() override;
     lumi::Object* TargetTransform() const override { return _inventoryItemTransform.Get(); }
+    lumi::Rect InstructionKeepsClearOf(const lumi::Rect& spot) const override;
     std::string SetupWarning() const override {
         return "RestoreFromInventoryTutorialWindow: Hole image or inventory item not found!";
     }

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextBase.h"
+#include "engine/window/WindowFrame.h"
 #include "game/screens/tooltips/TooltipManagerSignals.h"
 #include "game/screens/tutorial/SpotlightMotion.h"
 #include "game/screens/tutorial/TutorialManager.h"
@@ -73,7 +74,24 @@ void TutorialWindowBase::OnEnable() {
 
 bool TutorialWindowBase::TargetShown() const {
     const lumi::Object* target = HoleTarget();
-    return target && target->ActiveInHierarchy();
+    return target && OnScreen(*target);
+}
+
+// Windows lie in their frame in drawing order; the tutorial's own windows are drawn over all.
+bool TutorialWindowBase::OnScreen(const lumi::Object& target) {
+    if (!target.ActiveInHierarchy())
+        return false;
+    const lumi::WindowController* window = target.GetComponentInParent<lumi::WindowController>();
+    const lumi::Object* holder = window ? window->GetObject().Parent() : nullptr;
+    const lumi::WindowFrame* frame = holder ? holder->GetComponent<lumi::WindowFrame>() : nullptr;
+    if (!frame)
+        return true;
+    for (int i = window->GetObject().SiblingIndex() + 1; i < holder->ChildCount(); ++i) {
+        const lumi::WindowController* above = holder->Child(i)->GetComponent<lumi::WindowController>();
+        if (above && !dynamic_cast<const TutorialWindowBase*>(above) && frame->IsOpen(above->WindowId()))
+            return false;
+    }
+    return true;
 }
 
 bool TutorialWindowBase::FollowTargetShown() {
@@ -179,10 +197,11 @@ lumi::Object* TutorialWindowBase::InstructionObject() const {
     return _instructionText ? &_instructionText->GetObject() : nullptr;
 }
 
-void TutorialWindowBase::PlaceInstruction(const lumi::Rect& spot) {
+void TutorialWindowBase::PlaceInstruction(const lumi::Rect& spotlit) {
     lumi::Object* instruction = InstructionObject();
     if (!instruction)
         return;
+    const lumi::Rect spot = InstructionKeepsClearOf(spotlit);
     lumi::RectTransform& label = instruction->Rect();
     const lumi::Rect screen = GetObject().Rect().WorldRect();
     const float half = label.Size().y / 2 + kInstructionGap;

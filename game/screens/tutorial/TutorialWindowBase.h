@@ -78,8 +78,10 @@ protected:
     virtual lumi::Object* HoleTarget() const { return TargetTransform(); }
     // Whether the hand may start (the target is known).
     virtual bool CanStartHand() const { return TargetTransform() != nullptr; }
-    // The target is known and on the screen (not in a hidden window).
+    // The target is known and on the screen: not in a hidden window, nor under another window
+    // opened over its own (the home over the board's home button).
     virtual bool TargetShown() const;
+    static bool OnScreen(const lumi::Object& target);
     // Places the hole and starts its pulse; the veil takes the rule of SwallowsTouches.
     virtual void SetupHole();
     virtual void UpdateHolePosition();
@@ -97,6 +99,9 @@ protected:
     virtual float SearchInterval() const { return 0; }
     // Everything the window draws but the hand: the veil, the hole or holes, the instruction.
     virtual std::vector<lumi::Object*> SpotlightParts() const;
+    // What the instruction keeps clear of (screen rectangle): the spotlit area, unless a member
+    // needs more of what is around it to stay in sight.
+    virtual lumi::Rect InstructionKeepsClearOf(const lumi::Rect& spot) const { return spot; }
 
     // Stops the hand and the pulse, sends the signal with the id and closes the window.
     void SendCompletion();
@@ -112,8 +117,8 @@ protected:
     // While the window has nothing to show it draws nothing and takes no input, so the game stays
     // playable; once it shows, no tooltip covers its instruction.
     void ShowSpotlight(bool shown);
-    // The instruction sits above the spotlit area (screen rectangle) when it is in the lower half
-    // of the screen, else below it; inside the screen either way.
+    // The instruction sits above what it keeps clear of (InstructionKeepsClearOf the spotlit
+    // area) when that is in the lower half of the screen, else below it; inside the screen.
     void PlaceInstruction(const lumi::Rect& spot);
     lumi::Object* InstructionObject() const;
     // The hole over its target: see SpotlightMotion::PlaceOver.
