@@ -210,6 +210,7 @@ TEST_F(TutorialWindowsTest, MergePicksACleanScrewForTheDustyOneAndGoesOnUntilOne
 TEST_F(TutorialWindowsTest, CompleteOrderWaitsUnseenForAnOrderAndCompletesWithItsCard) {
     auto* window = Open<CompleteOrderWindow>("CompleteOrderWindow");
     EXPECT_FALSE(window->_overlayImage->GetObject().ActiveSelf()) << "nothing to show yet";
+    EXPECT_FALSE(window->_holeRectTransform->ActiveSelf()) << "nor a ring to take the taps meant for the board";
     ASSERT_EQ(window->_targetOrderWidget.Get(), nullptr);
 
     std::vector<CustomerOrderWidget*> cards = run.scene.FindAll<CustomerOrderWidget>();
