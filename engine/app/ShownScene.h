@@ -30,8 +30,9 @@ struct ShownObject {
     float alpha = 1;     // ... this opaque, its groups' fades included
     bool disabled = false;  // it holds a button that is not interactable, drawn darkened
 
-    // It takes taps and can be seen (a fully faded button is not there for the player).
-    bool Tappable() const { return input && alpha > 0.05f; }
+    // It takes taps, can be seen (a fully faded button is not there for the player) and is not a
+    // button drawn as not usable now.
+    bool Tappable() const { return input && !disabled && alpha > 0.05f; }
     // The window it belongs to: the object under the window frame its path passes through
     // ("Canvas/UIFrame/HomeWindow/..." -> "HomeWindow"); empty outside a window.
     std::string_view Window() const;

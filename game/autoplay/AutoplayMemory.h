@@ -25,6 +25,10 @@ public:
     int homeVisitCoins = -1;
     // The generator tapped last (a first tap only selects a generator).
     std::string generator;
+    // When each of the home's window buttons was last tapped.
+    std::map<std::string, double> windowButtonTimes;
+    // The gems the game asks for energy when it runs out, once seen; none before.
+    int energyPrice = -1;
     // The window on top and since when it is there.
     std::string screen;
     double screenSince = 0;

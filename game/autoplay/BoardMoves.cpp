@@ -124,9 +124,12 @@ int Demand(const ShownBoard& board, const ItemData* generator) {
 }
 
 // The generator the orders want most from; without any demand, any generator while energy is
-// plentiful, as an idle player taps. At no energy the tap is still made: the game offers energy.
+// plentiful, as an idle player taps. At no energy the tap is still made while the gems may buy
+// energy: the game offers it then.
 std::optional<PlayerMove> UseGenerator(const ShownBoard& board, AutoplayMemory& memory) {
     if (board.EmptyCells().empty())
+        return std::nullopt;
+    if (board.Energy() == 0 && memory.energyPrice >= 0 && board.Gems() < memory.energyPrice)
         return std::nullopt;
     const Piece* chosen = nullptr;
     int chosenDemand = 0;

@@ -91,6 +91,8 @@ ShownBoard::ShownBoard(const ShownScene& scene) {
         energy_ = ReadNumber(energy->text);
     if (const ShownObject* coins = scene.Find("MainWindow/StatusBar/Coins/Pill/Value"))
         coins_ = ReadNumber(coins->text);
+    if (const ShownObject* gems = scene.Find("MainWindow/StatusBar/Gems/Pill/Value"))
+        gems_ = ReadNumber(gems->text);
 }
 
 int ShownBoard::Wanted(const ItemData* item) const {

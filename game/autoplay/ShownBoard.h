@@ -36,6 +36,7 @@ public:
     // The balances shown in the status bar; -1 when not shown.
     int Energy() const { return energy_; }
     int Coins() const { return coins_; }
+    int Gems() const { return gems_; }
 
     // A number as shown, in Persian or Latin digits ("۱۲۰", "3/10" reads 3); -1 without one.
     static int ReadNumber(std::string_view text);
@@ -46,4 +47,5 @@ private:
     std::map<const ItemData*, int> wanted_;
     int energy_ = -1;
     int coins_ = -1;
+    int gems_ = -1;
 };

@@ -14,6 +14,8 @@ namespace {
 
 // A window is looked at this long before it is closed: a tutorial step may come to it.
 constexpr double kReadingTime = 1.5;
+// Each of the home's buttons to other windows is tried about this often.
+constexpr double kLookAgainAfter = 240;
 // The buttons that take a player on, most wanted first.
 constexpr std::array kGoOnButtons{"ContinueButton", "ClaimButton", "ClaimAllButton", "CloseButton",
                                   "BackToBoardButton"};
@@ -61,6 +63,20 @@ std::optional<PlayerMove> AutoplayMoves::AtHome(const Situation& situation) {
         if (price >= 0 && price <= balance && !memory.GaveUpOn(PlayerMove::Tap(*object).target))
             return PlayerMove::Tap(*object);
     }
+    // Now and then a look at one of the other windows (events, shop, the rooms when this one is
+    // done), as a curious player takes.
+    std::vector<const ShownObject*> buttons = scene.Under("Canvas/UIFrame/HomeWindow/WindowButtons");
+    if (scene.Find("HomeWindow/RoomProgressButton/NextRoomPrompt/NextRoomName"))
+        buttons.push_back(scene.Find("HomeWindow/RoomProgressButton"));
+    for (const ShownObject* button : buttons) {
+        if (!button || !button->name.ends_with("Button") || !button->Tappable())
+            continue;
+        auto [seen, first] = memory.windowButtonTimes.try_emplace(button->name, situation.now);
+        if (!first && situation.now - seen->second < kLookAgainAfter)
+            continue;
+        seen->second = situation.now;
+        return PlayerMove::Tap(*button);
+    }
     return TapIf(Tappable(objects, "BackToBoardButton", memory));
 }
 
@@ -70,6 +86,8 @@ std::optional<PlayerMove> AutoplayMoves::CloseOrContinue(const Situation& situat
     const std::vector<const ShownObject*> objects = situation.scene.InWindow(window);
     // Out of energy with the gems for it: a greedy player buys the energy.
     if (window == ScreenIds::OutOfEnergyWindow) {
+        if (const ShownObject* price = situation.scene.Find("OutOfEnergyWindow/Panel/PurchaseButton/Price"))
+            situation.memory.energyPrice = ShownBoard::ReadNumber(price->text);
         if (const ShownObject* buy = Tappable(objects, "PurchaseButton", situation.memory))
             return PlayerMove::Tap(*buy);
     }
