@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -14,12 +15,8 @@ namespace {
 using lumi::JsonValue;
 
 constexpr const char* kSeason = "--now 2025-03-05T10:00:00";  // day 5 of March's season
-constexpr const char* kSkipOpening =
-    "wait 3\ntap-object Canvas/UIFrame/DialogueWindow/SkipAllButton\nwait 1\n";
-// The level-up to 3 of the developer command, its rewards landed.
-constexpr const char* kToLevelThree =
-    "dev Debug: Test Home Button Unlock\nwait 4.5\n"
-    "tap-object Canvas/UIFrame/LevelUpWindow/Panel/ContinueButton\nwait 3\n";
+// A new player played by the bot until level 3 has landed, which opens the home.
+constexpr const char* kToLevelThree = "autoplay 1500 until log [LevelUp] Completed! New level: 3\n";
 constexpr const char* kHomeButtons = "Canvas/UIFrame/HomeWindow/WindowButtons/";
 
 // The real game, started headless on a new player's folder; what it shows is read from the
@@ -140,39 +137,48 @@ TEST_F(StartUpWiringRunTest, ACustomerOfTheFirstCardsGreetsAtTheStart) {
     EXPECT_TRUE(greetings.contains((*bubble)["text"].get<std::string>())) << (*bubble)["text"];
 }
 
-// During a season the season button shows from the start; at level 3 a completed order flies
-// its three stars to it, which pops out to take them, and the season counts them.
+// During a season the season button shows from the start; a new player, played by the bot to
+// level 3, sees the stars of the next order fly to it, the button popping out to take them, and
+// the season counts them.
 TEST_F(StartUpWiringRunTest, DuringASeasonTheButtonShowsAndALevelThreeOrderFliesItsStarsThere) {
-    WriteFile("season.txt", std::string(kSkipOpening) + DumpStep("board.json") + kToLevelThree +
-                                // The carpenter's two wrenches, for the order the seed draws third.
-                                "place-item screw_2 0 0\nplace-item screw_2 1 0\nwait 1\n"
-                                "complete-order 3\nwait 4.5\n" +
-                                DumpStep("flight.json") + "wait 3\nquit\n");
-    ASSERT_EQ(Run(std::string(kSeason) + " --dev --seed 1 --script \"" + Path("season.txt") + "\""), 0)
-        << log;
-    ASSERT_NE(Find(Dump("board.json"), "Canvas/UIFrame/MainWindow/SeasonPass"), nullptr)
+    std::string script = "autoplay 1500 until log [LevelUp] Completed! New level: 3\n" +
+                         DumpStep("level3.json") +
+                         // From the moment the next order's items leave the board, through its flights.
+                         "autoplay 300 until log items for order L03_\n";
+    constexpr int kLooks = 14;
+    for (int look = 0; look < kLooks; ++look)
+        script += "wait 0.5\n" + DumpStep("flight" + std::to_string(look) + ".json");
+    WriteFile("season.txt", script + "wait 2\nquit\n");
+    ASSERT_EQ(Run(std::string(kSeason) + " --seed 1 --script \"" + Path("season.txt") + "\""), 0) << log;
+    ASSERT_NE(Find(Dump("level3.json"), "Canvas/UIFrame/MainWindow/SeasonPass"), nullptr)
         << "the season button shows while the season runs";
-    ASSERT_NE(log.find("[Script] Completing order L03_carpenter_5"), std::string::npos) << log;
 
-    const JsonValue flight = Dump("flight.json");
-    int stars = 0;
-    for (const JsonValue& object : flight["objects"])
-        stars += object["name"] == "RewardIcon" && object.value("sprite", "") == "emoji:⭐" ? 1 : 0;
-    EXPECT_EQ(stars, 3) << "three stars on their way";
-    const JsonValue* button = Find(flight, "Canvas/UIFrame/MainWindow/SeasonPass");
-    ASSERT_NE(button, nullptr);
-    EXPECT_LT((*button)["rect"]["x"].get<float>(), 720 - 96) << "popped out from the edge";
+    int mostStars = 0;
+    bool poppedOut = false;
+    for (int look = 0; look < kLooks; ++look) {
+        const JsonValue flight = Dump("flight" + std::to_string(look) + ".json");
+        int stars = 0;
+        for (const JsonValue& object : flight["objects"])
+            stars += object["name"] == "RewardIcon" && object.value("sprite", "") == "emoji:⭐" ? 1 : 0;
+        mostStars = std::max(mostStars, stars);
+        const JsonValue* button = Find(flight, "Canvas/UIFrame/MainWindow/SeasonPass");
+        poppedOut |= stars > 0 && button && (*button)["rect"]["x"].get<float>() < 720 - 96;
+    }
+    EXPECT_EQ(mostStars, 3) << "three stars on their way";
+    EXPECT_TRUE(poppedOut) << "the button came out from the edge to take them";
 
     EXPECT_EQ(log.find("SeasonPass target not found"), std::string::npos);
     EXPECT_EQ(log.find("Season Pass UI target not registered"), std::string::npos);
-    ExpectInOrder({"[SeasonPass] +3 stars from Order Completion"});
+    ExpectInOrder({"[LevelUp] Completed! New level: 3", "items for order L03_",
+                   "[SeasonPass] +3 stars from Order Completion"});
 }
 
 // At home every event's button wears its red dot from the first start; the gift's and the ad
 // gift's go once they are claimed. The shop's order items are picked from the orders on the board.
 TEST_F(StartUpWiringRunTest, TheHomesButtonsWearTheirDotsAndTheShopPicksFromTheOrders) {
     const std::string home = kHomeButtons;
-    WriteFile("home.txt", std::string(kSkipOpening) + kToLevelThree + "open-home\nwait 2\n" +
+    WriteFile("home.txt", std::string(kToLevelThree) +
+                              "tap-object Canvas/UIFrame/MainWindow/ToolBar/HomeButton\nwait 2\n" +
                               DumpStep("home.json") + "tap-object " + home +
                               "RelationshipGiftButton\nwait 1\n" +
                               "tap-object Canvas/UIFrame/RelationshipGiftWindow/Panel/ClaimButton\nwait 3\n" +
@@ -182,7 +188,7 @@ TEST_F(StartUpWiringRunTest, TheHomesButtonsWearTheirDotsAndTheShopPicksFromTheO
                               "tap-object Canvas/UIFrame/DailyAdRewardWindow/Panel/CloseButton\nwait 1\n" +
                               DumpStep("claimed.json") + "tap-object " + home + "ShopButton\nwait 2\n" +
                               DumpStep("shop.json") + "quit\n");
-    ASSERT_EQ(Run(std::string(kSeason) + " --dev --seed 1 --script \"" + Path("home.txt") + "\""), 0) << log;
+    ASSERT_EQ(Run(std::string(kSeason) + " --seed 1 --script \"" + Path("home.txt") + "\""), 0) << log;
 
     const JsonValue atHome = Dump("home.json");
     const JsonValue claimed = Dump("claimed.json");
