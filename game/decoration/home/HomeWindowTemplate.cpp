@@ -95,9 +95,9 @@ void BuildWindowButtons(Object& root, HomeWindowController& window) {
         const char* badge;  // the red dot's notification id, or none
     };
     const Entry entries[] = {
-        {"DailyRewardButton", "emoji:🎁", "جایزهٔ هفته", window._dailyRewardButton, "daily_rewards"},
+        {"DailyRewardButton", "emoji:📅", "جایزهٔ هفته", window._dailyRewardButton, "daily_rewards"},
         {"SeasonPassButton", "emoji:🎟️", "گذر فصل", window._seasonPassButton, "season_pass"},
-        {"RelationshipGiftButton", "emoji:💝", "هدیهٔ دوستی", window._relationshipGiftButton, nullptr},
+        {"RelationshipGiftButton", "emoji:💝", "هدیهٔ محبت", window._relationshipGiftButton, nullptr},
         {"ShopButton", "emoji:🛒", "فروشگاه", window._shopButton, nullptr},
         {"WordGameButton", "emoji:🔤", "بازی کلمات", window._WordGameButton, nullptr},
         {"DailyADRewardButton", "emoji:🎬", "انرژی رایگان", window._dailyADRewardButton, nullptr},
