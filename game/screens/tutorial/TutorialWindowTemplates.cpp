@@ -130,11 +130,11 @@ void Add(const char* id, const char* text, bool holeButton) {
 }  // namespace
 
 void TutorialWindowTemplates::Register() {
-    Add<BackToBoardTutorialWindow>("BackToBoardTutorialWindow", "روی این دکمه بزن تا به صفحه‌ی بازی برگردی!", true);
-    Add<HomeButtonTutorialWindow>("HomeButtonTutorialWindow", "روی دکمه‌ی خانه بزن تا خانه‌ات را تزئین کنی!", true);
-    Add<InventoryButtonTutorialWindow>("InventoryButtonTutorialWindow", "روی دکمه‌ی انبار بزن تا بازش کنی!", true);
+    Add<BackToBoardTutorialWindow>("BackToBoardTutorialWindow", "روی این دکمه بزن تا به صفحهٔ بازی برگردی!", true);
+    Add<HomeButtonTutorialWindow>("HomeButtonTutorialWindow", "روی دکمهٔ خانه بزن تا خانه‌ات را تزئین کنی!", true);
+    Add<InventoryButtonTutorialWindow>("InventoryButtonTutorialWindow", "روی دکمهٔ انبار بزن تا بازش کنی!", true);
     Add<ClaimFirstPrizeWindow>("ClaimFirstPrizeWindow", "روی جایزه بزن تا آن را برداری!", true);
-    Add<RestoreFromInventoryTutorialWindow>("RestoreFromInventoryTutorialWindow", "روی آیتم بزن تا به صفحه‌ی بازی برگردد!", true);
+    Add<RestoreFromInventoryTutorialWindow>("RestoreFromInventoryTutorialWindow", "روی آیتم بزن تا به صفحهٔ بازی برگردد!", true);
     Add<CompleteOrderWindow>("CompleteOrderWindow", "روی دکمه بزن تا اولین سفارشت را تحویل بدهی!", false);
     Add<DecorationTutorialWindow>("DecorationTutorialWindow", "روی این وسیله بزن تا خانه‌ات را تزئین کنی!", false);
     Add<TapGeneratorWindow>("TapGeneratorWindow", "روی مولد بزن تا آیتم تازه بسازی!", false);
