@@ -1,6 +1,7 @@
 #include "engine/app/SceneDump.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/data/FileIO.h"
+#include "engine/text/GlyphCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Graphic.h"
@@ -30,30 +32,32 @@ JsonValue RectJson(const Rect& rect) {
             {"height", Json::FloatNumber(rect.height)}};
 }
 
-// Where the lines of a text are drawn on the screen: the union of their boxes (each line's width,
-// from its ascent to its descent), which overflows the object's rect when the text does.
-Rect TextBounds(const TextBase& text) {
+// Where a text's ink falls on the screen: the union of its glyphs' images as the renderer places
+// them, which leaves the object's rect when the text overflows it. None when nothing has ink.
+std::optional<Rect> TextBounds(const TextBase& text) {
     const ShapedText& shaped = text.Shaped();
     const std::vector<Vec2> origins = text.LineOrigins();
+    GlyphCache& cache = GlyphCache::Shared();
     const RectTransform& rect = text.Rect();
-    float left = 0, bottom = 0, right = 0, top = 0;
-    bool any = false;
-    for (size_t i = 0; i < origins.size() && i < shaped.lines.size(); ++i) {
-        if (shaped.lines[i].width <= 0)
-            continue;
-        for (const Vec2 corner : {Vec2{origins[i].x, origins[i].y - shaped.descent},
-                                  Vec2{origins[i].x + shaped.lines[i].width, origins[i].y + shaped.ascent},
-                                  Vec2{origins[i].x, origins[i].y + shaped.ascent},
-                                  Vec2{origins[i].x + shaped.lines[i].width, origins[i].y - shaped.descent}}) {
-            const Vec2 world = rect.TransformPoint(corner);
-            left = any ? std::min(left, world.x) : world.x;
-            right = any ? std::max(right, world.x) : world.x;
-            bottom = any ? std::min(bottom, world.y) : world.y;
-            top = any ? std::max(top, world.y) : world.y;
-            any = true;
+    std::optional<Rect> bounds;
+    for (size_t line = 0; line < shaped.lines.size() && line < origins.size(); ++line) {
+        for (const ShapedGlyph& g : shaped.lines[line].glyphs) {
+            const AtlasGlyph& glyph = cache.Get(g.face, g.glyph, shaped.pixelSize);
+            if (glyph.rect.page < 0)
+                continue;
+            const Vec2 topLeft = origins[line] + Vec2{g.x + static_cast<float>(glyph.bearingX),
+                                                      g.y + static_cast<float>(glyph.bearingY)};
+            const Vec2 a = rect.TransformPoint(topLeft);
+            const Vec2 b = rect.TransformPoint(topLeft + Vec2{static_cast<float>(glyph.rect.width),
+                                                              -static_cast<float>(glyph.rect.height)});
+            const Rect ink = Rect::MinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+            bounds = bounds ? Rect::MinMax({std::min(bounds->x, ink.x), std::min(bounds->y, ink.y)},
+                                           {std::max(bounds->x + bounds->width, ink.x + ink.width),
+                                            std::max(bounds->y + bounds->height, ink.y + ink.height)})
+                            : ink;
         }
     }
-    return {left, bottom, right - left, top - bottom};
+    return bounds;
 }
 
 JsonValue ObjectJson(const Object& object, const DrawnGraphics& drawn) {
@@ -63,13 +67,16 @@ JsonValue ObjectJson(const Object& object, const DrawnGraphics& drawn) {
     json["input"] = draw && draw->graphic->RaycastTarget() && draw->group.blocksRaycasts && draw->group.interactable;
     if (const TextBase* text = object.GetComponent<TextBase>(); text && text->IsActiveAndEnabled()) {
         json["text"] = text->ShownText();
-        if (!text->GetText().empty())
-            json["textRect"] = RectJson(TextBounds(*text));
+        if (const std::optional<Rect> ink = TextBounds(*text))
+            json["textRect"] = RectJson(*ink);
     }
     if (const Image* image = object.GetComponent<Image>(); image && image->IsActiveAndEnabled() && !image->Sprite().empty())
         json["sprite"] = image->Sprite();
-    if (draw)
+    if (draw) {
         json["alpha"] = Json::FloatNumber(draw->graphic->Alpha() * draw->group.alpha);
+        if (draw->clipped)
+            json["clip"] = RectJson(draw->clip);
+    }
     if (const Button* button = object.GetComponent<Button>(); button && button->IsActiveAndEnabled() && !button->Interactable())
         json["disabled"] = true;
     return json;

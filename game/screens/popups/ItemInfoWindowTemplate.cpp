@@ -102,7 +102,8 @@ InfoSlot* ItemInfoWindowTemplate::Slot(Object& parent) {
     auto* slot = object->AddComponent<InfoSlot>();
     slot->_background = AddImage(*object, "button:rounded", kSlotColor);
     slot->_itemImage = AddIcon(*object, "Item", "", 12);
-    Object* level = AddChild(*object, "Level", {0, 0}, {4, 4}, {34, 28});
+    // The level is a badge on the item's picture, over its lower left corner.
+    Object* level = AddChild(slot->_itemImage->GetObject(), "Level", {0, 0}, {-8, -8}, {34, 28});
     AddImage(*level, "button:pill", kLevelPill);
     slot->_levelText = AddText(*level, 18, Color::White());
     return slot;
