@@ -17,6 +17,7 @@
 #include "engine/ui/LayoutSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextBase.h"
+#include "engine/ui/TextGlyphs.h"
 #include "engine/window/WindowController.h"
 #include "engine/window/WindowFrame.h"
 
@@ -35,27 +36,16 @@ JsonValue RectJson(const Rect& rect) {
 // Where a text's ink falls on the screen: the union of its glyphs' images as the renderer places
 // them, which leaves the object's rect when the text overflows it. None when nothing has ink.
 std::optional<Rect> TextBounds(const TextBase& text) {
-    const ShapedText& shaped = text.Shaped();
-    const std::vector<Vec2> origins = text.LineOrigins();
-    GlyphCache& cache = GlyphCache::Shared();
     const RectTransform& rect = text.Rect();
     std::optional<Rect> bounds;
-    for (size_t line = 0; line < shaped.lines.size() && line < origins.size(); ++line) {
-        for (const ShapedGlyph& g : shaped.lines[line].glyphs) {
-            const AtlasGlyph& glyph = cache.Get(g.face, g.glyph, shaped.pixelSize);
-            if (glyph.rect.page < 0)
-                continue;
-            const Vec2 topLeft = origins[line] + Vec2{g.x + static_cast<float>(glyph.bearingX),
-                                                      g.y + static_cast<float>(glyph.bearingY)};
-            const Vec2 a = rect.TransformPoint(topLeft);
-            const Vec2 b = rect.TransformPoint(topLeft + Vec2{static_cast<float>(glyph.rect.width),
-                                                              -static_cast<float>(glyph.rect.height)});
-            const Rect ink = Rect::MinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
-            bounds = bounds ? Rect::MinMax({std::min(bounds->x, ink.x), std::min(bounds->y, ink.y)},
-                                           {std::max(bounds->x + bounds->width, ink.x + ink.width),
-                                            std::max(bounds->y + bounds->height, ink.y + ink.height)})
-                            : ink;
-        }
+    for (const PlacedGlyph& placed : PlaceGlyphs(text, GlyphCache::Shared())) {
+        const Vec2 a = rect.TransformPoint(placed.topLeft);
+        const Vec2 b = rect.TransformPoint(placed.topLeft + Vec2{static_cast<float>(placed.glyph.rect.width),
+                                                                 -static_cast<float>(placed.glyph.rect.height)});
+        const Vec2 low{std::min({a.x, b.x, bounds ? bounds->x : a.x}), std::min({a.y, b.y, bounds ? bounds->y : a.y})};
+        const Vec2 high{std::max({a.x, b.x, bounds ? bounds->x + bounds->width : a.x}),
+                        std::max({a.y, b.y, bounds ? bounds->y + bounds->height : a.y})};
+        bounds = Rect::MinMax(low, high);
     }
     return bounds;
 }

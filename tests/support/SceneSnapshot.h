@@ -1,7 +1,11 @@
 #pragma once
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/app/SceneDump.h"
@@ -11,11 +15,24 @@
 
 namespace lumi::test {
 
-// What the player sees of a scene at one moment, from the scene dump the `dump-scene` step
-// writes: tests assert on objects, texts and open windows instead of pixels.
+// What the player sees of a scene at one moment, from the scene dump (of a scene in the test, or
+// as the `dump-scene` step of a real run wrote it): tests assert on objects, texts and open
+// windows instead of pixels.
 class SceneSnapshot {
 public:
     explicit SceneSnapshot(Scene& scene) : dump_(SceneDump::Capture(scene)) {}
+    // A dump the `dump-scene` step wrote; empty (no objects, no windows) when it cannot be read.
+    static SceneSnapshot Read(const std::filesystem::path& file) {
+        JsonValue dump{{"windows", JsonValue::array()}, {"objects", JsonValue::array()}};
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        JsonValue parsed;
+        std::string error;
+        if (Json::Parse(text.str(), parsed, error))
+            dump = std::move(parsed);
+        return SceneSnapshot(std::move(dump));
+    }
 
     const JsonValue& Dump() const { return dump_; }
     const JsonValue& Objects() const { return dump_["objects"]; }
@@ -64,6 +81,8 @@ public:
     }
 
 private:
+    explicit SceneSnapshot(JsonValue dump) : dump_(std::move(dump)) {}
+
     JsonValue dump_;
 };
 
