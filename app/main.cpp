@@ -25,17 +25,11 @@ std::unique_ptr<lumi::AudioBackend> MakeAudioBackend(const lumi::LaunchOptions& 
 }
 
 // The scene lives only as long as the run, so its components are gone before the sound is.
-int RunGame(lumi::Application& app, const lumi::LaunchOptions& options) {
-    std::optional<lumi::ScriptPlayer> script;
-    if (!options.script.empty()) {
-        script = lumi::ScriptPlayer::Load(options.script);
-        if (!script)
-            return kBadCommandLine;
-    }
+int RunGame(lumi::Application& app, lumi::ScriptPlayer* script) {
     lumi::Scene scene;
     scene.SetScreenSize(lumi::Screen::Size());
     lumi::BuildGameScene(scene);
-    return app.Run(scene, script ? &*script : nullptr);
+    return app.Run(scene, script);
 }
 
 }  // namespace
@@ -53,12 +47,20 @@ int main(int argc, char** argv) {
     }
     if (!lumi::ApplyLaunchOptions(options))
         return kBadCommandLine;
+    std::optional<lumi::ScriptPlayer> script;
+    if (!options.script.empty()) {
+        script = lumi::ScriptPlayer::Load(options.script);
+        if (!script)
+            return kBadCommandLine;
+    }
 
+    // Whatever may refuse the start has had its say: the game begins to load.
+    lumi::PrepareGame();
     lumi::Application app(options);
     if (!app.IsReady())
         return 1;
     lumi::Audio::Init(MakeAudioBackend(options));
-    const int code = RunGame(app, options);
+    const int code = RunGame(app, script ? &*script : nullptr);
     lumi::Audio::Shutdown();
     return code;
 }

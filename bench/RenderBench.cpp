@@ -100,19 +100,60 @@ private:
     int texts_ = 0;
 };
 
-// Drawing the whole screen off-screen, caches warm (textures made, glyphs in the atlas).
-void BM_DrawBusyScreen(benchmark::State& state) {
+// The screen drawn off-screen once, so that caches are warm (textures made, glyphs in the atlas).
+struct DrawnBusyScreen {
+    DrawnBusyScreen() { renderer.Draw(scene); }
+
     Scene scene;
-    BusyScreen screen(scene);
-    OffscreenRenderer renderer(720, 1280);
-    renderer.Draw(scene);
-    for (auto _ : state)
-        renderer.Draw(scene);
-    state.counters["nodes"] = screen.Nodes();
-    state.counters["texts"] = screen.Texts();
+    BusyScreen screen{scene};
+    OffscreenRenderer renderer{720, 1280};
+};
+
+// Drawing the whole screen.
+void BM_DrawBusyScreen(benchmark::State& state) {
+    DrawnBusyScreen drawn;
+    for (auto _ : state) {
+        drawn.renderer.Invalidate();
+        drawn.renderer.Draw(drawn.scene);
+    }
+    state.counters["nodes"] = drawn.screen.Nodes();
+    state.counters["texts"] = drawn.screen.Texts();
     state.SetLabel("target under 8 ms");
 }
 BENCHMARK(BM_DrawBusyScreen)->Unit(benchmark::kMillisecond);
+
+// A frame in which one item on the board pulses, as a hint or a ready generator does: only the
+// pixels around it are drawn again, then the picture is copied out.
+void BM_DrawBusyScreenWithOnePulse(benchmark::State& state) {
+    DrawnBusyScreen drawn;
+    Object* canvas = drawn.scene.FindByPath("Canvas");
+    Object* item = nullptr;
+    for (int i = 0; i < canvas->ChildCount() && !item; ++i)
+        item = canvas->Child(i)->Find("Item");
+    float scale = 1;
+    for (auto _ : state) {
+        scale = scale > 1.1f ? 1 : scale + 0.01f;
+        item->Rect().SetLocalScale({scale, scale});
+        drawn.renderer.Draw(drawn.scene);
+    }
+    state.SetLabel("target under 2 ms");
+}
+BENCHMARK(BM_DrawBusyScreenWithOnePulse)->Unit(benchmark::kMillisecond);
+
+// A frame in which nothing changed: written down, found to be the one shown, and not drawn. What
+// an idle window costs beside its logic.
+void BM_UnchangedBusyScreen(benchmark::State& state) {
+    DrawnBusyScreen drawn;
+    for (auto _ : state) {
+        if (drawn.renderer.Draw(drawn.scene)) {
+            state.SkipWithError("an unchanged screen was drawn again");
+            return;
+        }
+    }
+    state.counters["nodes"] = drawn.screen.Nodes();
+    state.SetLabel("target under 1 ms");
+}
+BENCHMARK(BM_UnchangedBusyScreen)->Unit(benchmark::kMicrosecond);
 
 // One frame of the same tree without drawing.
 void BM_StepBusyScreen(benchmark::State& state) {

@@ -3,7 +3,7 @@
 // start-up sequence's end (GameInitializationComplete). Reported: start to complete (the
 // iteration time) and the first frame's delay after the window. Targets: start to complete under
 // 1.47 s (its waits take 1.40 s), the first frame within 50 ms of the window.
-// Without a display the window opens on SDL's dummy video driver.
+// Without a display the window opens on SDL's dummy video driver, and the label says so.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -30,7 +30,8 @@ std::optional<double> Milliseconds(const std::string& log, const std::string& pa
 }
 
 void StartToInitializationComplete(benchmark::State& state) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (!display)
         ::setenv("SDL_VIDEODRIVER", "dummy", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     double firstFrameAfterWindow = 0, windowOpen = 0;
@@ -59,7 +60,8 @@ void StartToInitializationComplete(benchmark::State& state) {
     state.counters["window_open_ms"] = benchmark::Counter(windowOpen, benchmark::Counter::kAvgIterations);
     state.counters["first_frame_after_window_ms"] =
         benchmark::Counter(firstFrameAfterWindow, benchmark::Counter::kAvgIterations);
-    state.SetLabel("targets: complete < 1470 ms, first frame < 50 ms after the window");
+    state.SetLabel(std::string(display ? "in a window" : "no display: SDL's dummy video driver") +
+                   "; targets: complete < 1470 ms, first frame < 50 ms after the window");
 }
 BENCHMARK(StartToInitializationComplete)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 

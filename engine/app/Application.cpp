@@ -55,18 +55,26 @@ bool Application::OpenWindow() {
                    "); --headless runs without one");
         return false;
     }
+    // Hidden until its first frame is drawn (see ShowWindow).
     window_ = SDL_CreateWindow("Lumivale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
-                               kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               kWindowHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         Log::Error(std::string("The window could not be opened: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     SDL_SetWindowMinimumSize(window_, kWindowWidth / 3, kWindowHeight / 3);
+    return true;
+}
+
+// The window appears with its first frame: made hidden, it has its renderer (loading the
+// graphics driver takes tens of milliseconds) before anyone sees it.
+void Application::ShowWindow() {
+    SDL_ShowWindow(window_);
+    windowShown_ = true;
     windowOpenedMs_ = ProcessClock::Milliseconds();
     Log::Info(std::string("Window open (video driver ") + SDL_GetCurrentVideoDriver() + ") " +
               Format("{0:F0} ms after the start", windowOpenedMs_));
-    return true;
 }
 
 // Headless, the surface is exactly the screen's resolution, so screenshots are too.
@@ -101,6 +109,11 @@ int Application::Run(Scene& scene, ScriptPlayer* script) {
         const uint64_t frameStart = SDL_GetPerformanceCounter();
         if (input_ && !input_->Pump(scene, pause_, renderer_->View()))
             break;
+        if (input_ && input_->TakeExposed()) {
+            renderer_->Invalidate();
+            if (pause_.Paused())
+                Draw(scene);
+        }
         const float delta = NextDelta();
         if (script)
             script->Tick(scene, *this, delta);
@@ -145,11 +158,13 @@ void Application::FitScreen(Scene& scene) {
     scene.SetScreenSize(Screen::Size());
 }
 
-// A window shows every frame. Headless, nobody looks: a frame is drawn only when a screenshot
-// asks for its picture, so a run costs what its logic costs.
+// A window is drawn after every step, which draws only what changed on screen. Headless, nobody
+// looks: a frame is drawn only when a screenshot asks for its picture, so a run costs what its
+// logic costs.
 void Application::Step(Scene& scene, float delta) {
     FitScreen(scene);
     scene.Step(delta);
+    ++framesStepped_;
     // The frame saw the clock where it stood; the next one sees it a delta later.
     if (Clock::IsFixed())
         Clock::Advance(delta);
@@ -158,12 +173,16 @@ void Application::Step(Scene& scene, float delta) {
         Draw(scene);
 }
 
+// What the output shows already is not drawn again, nor presented.
 void Application::Draw(Scene& scene) {
-    renderer_->Draw(scene);
-    renderer_->Present();
+    if (window_ && !windowShown_)
+        ShowWindow();
     drawn_ = true;
-    if (window_ && !firstFrameShown_) {
-        firstFrameShown_ = true;
+    if (!renderer_->Draw(scene))
+        return;
+    renderer_->Present();
+    ++framesDrawn_;
+    if (window_ && framesDrawn_ == 1) {
         const double now = ProcessClock::Milliseconds();
         Log::Info(Format("First frame on screen {0:F0} ms after the start, {1:F0} ms after the window opened", now,
                          now - windowOpenedMs_));
@@ -196,6 +215,8 @@ int Application::Finish(Scene& scene) {
         if (!renderer_->SaveScreenshot(options_.screenshot))
             code = 1;
     }
+    if (window_)
+        Log::Info(Format("{0} of {1} frames drawn", framesDrawn_, framesStepped_));
     scene.SendApplicationQuit();
     Settings::Save();
     scene_ = nullptr;

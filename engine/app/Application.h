@@ -24,14 +24,16 @@ class WindowInput;
 //   window events (pointer, pause and focus, closing), the script's part of the frame, then,
 //   unless paused, Scene::Step, the wall clock (when it is fixed) moved on by the frame's delta
 //   and drawing; the script's screenshots last.
-// A window draws every frame. A headless run draws only the frames whose picture is asked for
-// (a script's screenshot, --screenshot at the end), so nothing the game does may rely on a frame
-// having been drawn.
+// A window draws a frame only when what it shows changed (see Renderer::Draw) or was lost
+// (uncovered, resized), and presents nothing otherwise; the logic steps every frame all the same.
+// It is made hidden and appears with its first frame. A headless run draws only the frames whose
+// picture is asked for (a script's screenshot, --screenshot at the end), so nothing the game does
+// may rely on a frame having been drawn.
 // A window's delta is the real time since the last frame, at most 0.1 s, paced to the target
 // frame rate; a headless run steps fixed 1/60 s frames as fast as it can, with the wall clock
 // fixed at its start (or at --now) and moved on by every frame.
 // Start-up timings go to the log: when the window opened and when its first frame was shown, in
-// milliseconds of process time (ProcessClock).
+// milliseconds of process time (ProcessClock); at the end, how many of the frames were drawn.
 // The run ends when the window closes, on Quit, after --frames frames, or, headless, when the
 // script is over and --frames asks for no more. Then a --screenshot is written, the scene hears
 // the quit and the settings are saved.
@@ -70,6 +72,7 @@ public:
 
 private:
     bool OpenWindow();
+    void ShowWindow();
     void MakeOffscreen();
     bool KeepRunning(const ScriptPlayer* script, int64_t frames) const;
     float NextDelta();
@@ -93,7 +96,9 @@ private:
     std::vector<std::string> screenshots_;
     bool quitting_ = false;
     bool drawn_ = false;  // the output shows the scene as it is now
-    bool firstFrameShown_ = false;
+    bool windowShown_ = false;
+    int64_t framesStepped_ = 0;
+    int64_t framesDrawn_ = 0;
     double windowOpenedMs_ = 0;  // process time at which the window opened
     uint64_t lastCounter_ = 0;
 };

@@ -57,6 +57,8 @@ void PlayClick() {
 
 }  // namespace
 
+__attribute__((weak)) void PrepareGame() {}
+
 __attribute__((weak)) void BuildGameScene(Scene& scene) {
     const std::array<std::string_view, 1> sounds{kClickSound};
     Audio::SynthesiseSounds(sounds);

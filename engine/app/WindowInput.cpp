@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <utility>
+
 #include "engine/app/PauseState.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/EventSystem.h"
@@ -36,6 +38,10 @@ bool WindowInput::Pump(Scene& scene, PauseState& pause, const Viewport& view) {
         }
     }
     return open;
+}
+
+bool WindowInput::TakeExposed() {
+    return std::exchange(exposed_, false);
 }
 
 void WindowInput::WaitForEvent(int milliseconds) {
@@ -97,6 +103,10 @@ void WindowInput::HandleWindow(const SDL_Event& event, Scene& scene, PauseState&
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             pause.SetFocused(scene, true);
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            exposed_ = true;
             break;
         default:
             break;

@@ -40,8 +40,18 @@ std::vector<int16_t> ToDevicePcm(const AudioClip& clip) {
 
 }  // namespace
 
-SdlAudioBackend::SdlAudioBackend() {
-    open_ = Open();
+// The worker is not one of SDL's threads, so what SDL keeps for the thread is let go by hand.
+SdlAudioBackend::SdlAudioBackend()
+    : opening_(std::async(std::launch::async, [] {
+          const bool open = Open();
+          SDL_TLSCleanup();
+          return open;
+      })) {}
+
+bool SdlAudioBackend::IsOpen() {
+    if (opening_.valid())
+        open_ = opening_.get();
+    return open_;
 }
 
 bool SdlAudioBackend::Open() {
@@ -60,7 +70,7 @@ bool SdlAudioBackend::Open() {
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-    if (!open_)
+    if (!IsOpen())
         return;
     Mix_HaltChannel(-1);
     for (int channel = 0; channel < kChannels; ++channel)
@@ -70,12 +80,12 @@ SdlAudioBackend::~SdlAudioBackend() {
 }
 
 void SdlAudioBackend::Play(AudioBus bus, const AudioClip& clip, bool loop) {
-    if (open_)
+    if (IsOpen())
         Start(MainChannel(bus), bus, clip, 1.0f, loop);
 }
 
 void SdlAudioBackend::PlayOneShot(AudioBus bus, const AudioClip& clip, float volumeScale) {
-    if (!open_)
+    if (!IsOpen())
         return;
     int channel = FreeOneShotChannel();
     // Every channel busy: this one-shot is dropped rather than cutting another short.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -10,8 +11,10 @@ struct Mix_Chunk;
 
 namespace lumi {
 
-// Plays through SDL_mixer. Opening the sound device may fail (no sound card, no sound server):
-// then it logs a warning and every call does nothing, so the game runs on silently.
+// Plays through SDL_mixer. The sound device opens on a worker thread, since that can take a tenth
+// of a second that the first frame should not wait for; the first sound waits for it (volumes set
+// before are kept). Opening may fail (no sound card, no sound server): then it logs a warning and
+// every call does nothing, so the game runs on silently.
 // Mixer channel 0 is the music's main voice, 1 the effects' main voice, the rest one-shots.
 class SdlAudioBackend : public AudioBackend {
 public:
@@ -22,8 +25,8 @@ public:
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
-    // False when the device could not be opened and the backend is silent.
-    bool IsOpen() const { return open_; }
+    // False when the device could not be opened and the backend is silent (waits for the opening).
+    bool IsOpen();
 
     void Play(AudioBus bus, const AudioClip& clip, bool loop) override;
     void PlayOneShot(AudioBus bus, const AudioClip& clip, float volumeScale) override;
@@ -42,13 +45,14 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
 
-    bool Open();
+    static bool Open();
     void Start(int channel, AudioBus bus, const AudioClip& clip, float volumeScale, bool loop);
     void Release(int channel);
     int FreeOneShotChannel() const;
     bool Sounds(int channel, AudioBus bus) const;
     void ApplyVolume(int channel);
 
+    std::future<bool> opening_;  // until IsOpen has taken its answer
     bool open_ = false;
     std::array<Voice, kChannels> voices_;
     std::array<float, 2> busVolumes_{1, 1};

@@ -17,7 +17,7 @@ namespace lumi {
 
 // What drawing one frame's graphics shares.
 struct DrawContext {
-    explicit DrawContext(SDL_Renderer* renderer) : painter(renderer), textures(renderer) {}
+    explicit DrawContext(SDL_Renderer* renderer) : textures(renderer) {}
 
     Painter painter;
     TextureCache textures;

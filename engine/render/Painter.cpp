@@ -51,11 +51,17 @@ bool Inside(const UvRect& inner, const UvRect& outer) {
 
 }  // namespace
 
-void Painter::Begin(const Viewport& view) {
+void Painter::Begin(const Viewport& view, PaintFrame& frame) {
     Flush();
+    frame_ = &frame;
     view_ = view;
     clip_.reset();
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    frame_->Clip(nullptr);
+}
+
+void Painter::BeginPart(const void* owner) {
+    Flush();
+    frame_->BeginPart(owner);
 }
 
 void Painter::SetClip(const std::optional<Rect>& screen) {
@@ -64,7 +70,7 @@ void Painter::SetClip(const std::optional<Rect>& screen) {
     Flush();
     clip_ = screen;
     if (!screen) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        frame_->Clip(nullptr);
         return;
     }
     const Rect pixels = view_.ToPixels(*screen);
@@ -73,7 +79,7 @@ void Painter::SetClip(const std::optional<Rect>& screen) {
     const int y1 = static_cast<int>(std::lround(pixels.y + pixels.height));
     // An empty clip rectangle would mean "no clipping" to SDL; a one-pixel one off screen hides all.
     const SDL_Rect rect = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
-    SDL_RenderSetClipRect(renderer_, &rect);
+    frame_->Clip(&rect);
 }
 
 void Painter::Fill(const MeshPolygon& polygon, const Affine& toScreen, const Texture* texture,
@@ -184,9 +190,7 @@ void Painter::FillBand(const SDL_FRect& band, SDL_Color color, Blend blend) {
         return;
     // An opaque fill replaces what is below: SDL then writes the pixels without blending them.
     const bool opaque = blend == Blend::Normal && color.a == 255;
-    SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : ToSdl(blend));
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRectF(renderer_, &band);
+    frame_->Fill(band, color, opaque ? SDL_BLENDMODE_NONE : ToSdl(blend));
 }
 
 void Painter::CopyBand(const SDL_FRect& band, const UvRect& uv, const Texture& texture, SDL_Color color,
@@ -197,10 +201,7 @@ void Painter::CopyBand(const SDL_FRect& band, const UvRect& uv, const Texture& t
     const int x1 = std::max(x0 + 1, static_cast<int>(std::lround(uv.u1 * w)));
     const int y1 = std::max(y0 + 1, static_cast<int>(std::lround(uv.v1 * h)));
     const SDL_Rect source{x0, y0, x1 - x0, y1 - y0};
-    SDL_SetTextureColorMod(texture.handle, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture.handle, color.a);
-    SDL_SetTextureBlendMode(texture.handle, ToSdl(blend));
-    SDL_RenderCopyF(renderer_, texture.handle, &source, &band);
+    frame_->Copy(texture.handle, source, band, color, ToSdl(blend));
 }
 
 void Painter::AddTriangles(const Texture* texture, Blend blend) {
@@ -219,14 +220,7 @@ void Painter::AddTriangles(const Texture* texture, Blend blend) {
 void Painter::Flush() {
     if (indices_.empty())
         return;
-    SDL_Texture* handle = texture_ ? texture_->handle : nullptr;
-    if (handle) {
-        SDL_SetTextureBlendMode(handle, ToSdl(blend_));
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend_));
-    }
-    SDL_RenderGeometry(renderer_, handle, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+    frame_->Triangles(texture_ ? texture_->handle : nullptr, ToSdl(blend_), vertices_, indices_);
     vertices_.clear();
     indices_.clear();
 }

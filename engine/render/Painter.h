@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PaintFrame.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/Viewport.h"
 
@@ -28,16 +29,18 @@ struct ColorRamp {
     }
 };
 
-// Turns polygons in a graphic's local space into output pixels. Rectangles that stay upright on
-// the screen, the bulk of a user interface, become SDL fills and copies, which SDL's software
-// renderer draws many times faster than triangles (a vertical colour ramp is cut into bands for
-// them); everything else goes to SDL_RenderGeometry, batched while texture and blend stay the same.
+// Turns polygons in a graphic's local space into output pixels, written into a PaintFrame.
+// Rectangles that stay upright on the screen, the bulk of a user interface, become SDL fills and
+// copies, which SDL's software renderer draws many times faster than triangles (a vertical colour
+// ramp is cut into bands for them); everything else goes to SDL_RenderGeometry, batched while
+// texture and blend stay the same.
 class Painter {
 public:
-    explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
-
-    // Starts a frame drawn through this viewport, with no clipping.
-    void Begin(const Viewport& view);
+    // Starts writing a frame drawn through this viewport, with no clipping, into `frame` (which
+    // must outlive the frame's last Flush).
+    void Begin(const Viewport& view, PaintFrame& frame);
+    // What follows is drawn for this owner (a graphic): a part of its own in the frame.
+    void BeginPart(const void* owner);
     // Clips what follows to a screen rectangle (none: the whole output).
     void SetClip(const std::optional<Rect>& screen);
     // The polygon placed in the screen by `toScreen`, its colour (which tints the texture) from the
@@ -46,7 +49,7 @@ public:
               const ColorRamp& color, Blend blend = Blend::Normal);
     void Fill(const std::vector<MeshPolygon>& polygons, const Affine& toScreen, const Texture* texture,
               const ColorRamp& color, Blend blend = Blend::Normal);
-    // Sends the batched triangles to the renderer.
+    // Writes the batched triangles into the frame.
     void Flush();
 
 private:
@@ -64,7 +67,7 @@ private:
                   Blend blend);
     void AddTriangles(const Texture* texture, Blend blend);
 
-    SDL_Renderer* renderer_;
+    PaintFrame* frame_ = nullptr;
     Viewport view_;
     std::optional<Rect> clip_;
     std::vector<SDL_Vertex> corners_;  // of the polygon being drawn

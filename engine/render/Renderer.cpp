@@ -6,9 +6,13 @@
 
 namespace lumi {
 
-void Renderer::Draw(const Scene& scene) {
+bool Renderer::Draw(const Scene& scene) {
+    return drawer_ && drawer_->Render(scene, clear_);
+}
+
+void Renderer::Invalidate() {
     if (drawer_)
-        drawer_->Render(scene, clear_);
+        drawer_->Invalidate();
 }
 
 RgbaImage Renderer::ReadPixels() const {

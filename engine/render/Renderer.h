@@ -40,8 +40,11 @@ public:
     // False when the back end could not be made (already logged); drawing then does nothing.
     bool IsReady() const { return drawer_ != nullptr; }
 
-    // Clears the output and draws the scene as it is now.
-    void Draw(const Scene& scene);
+    // Makes the output show the scene as it is now: clears it and draws the scene, unless it
+    // shows exactly that already. True when it drew (and a window has something new to present).
+    bool Draw(const Scene& scene);
+    // The output's pixels were lost (a window uncovered or resized): the next Draw draws.
+    void Invalidate();
     // Shows what was drawn (a window swaps its buffers).
     virtual void Present() {}
     // The output's pixels now, rows top to bottom.

@@ -132,6 +132,18 @@ TextureCache::~TextureCache() {
         SDL_DestroyTexture(texture.handle);
     for (PageTexture& page : pages_)
         SDL_DestroyTexture(page.texture.handle);
+    ReleaseRetired();
+}
+
+void TextureCache::ReleaseRetired() {
+    for (SDL_Texture* texture : retired_)
+        SDL_DestroyTexture(texture);
+    retired_.clear();
+}
+
+void TextureCache::Retire(SDL_Texture* texture) {
+    retired_.push_back(texture);
+    ++version_;
 }
 
 const Texture* TextureCache::Sprite(const std::string& name, Vec2 pixels, TextureVariant variant) {
@@ -172,7 +184,7 @@ const Texture* TextureCache::KeepReveal(std::string key, Texture texture) {
     if (!texture.handle)
         return nullptr;
     if (reveals_.size() >= kMaxReveals) {
-        SDL_DestroyTexture(reveals_.back().second.handle);
+        Retire(reveals_.back().second.handle);
         reveals_.pop_back();
     }
     reveals_.emplace_front(std::move(key), texture);
@@ -191,7 +203,7 @@ const Texture* TextureCache::AtlasPage(const GlyphAtlas& atlas, int index) {
         return &texture;
     const Vec2 size{static_cast<float>(page.width), static_cast<float>(page.height)};
     if (texture.handle && !(texture.size == size)) {
-        SDL_DestroyTexture(texture.handle);
+        Retire(texture.handle);
         texture.handle = nullptr;
     }
     if (!texture.handle)
@@ -199,6 +211,7 @@ const Texture* TextureCache::AtlasPage(const GlyphAtlas& atlas, int index) {
     if (!texture.handle)
         return nullptr;
     Write(texture.handle, page.pixels.data(), page.width, page.height);
+    ++version_;
     texture.size = size;
     cached.version = page.version;
     return &texture;
@@ -259,8 +272,10 @@ SDL_Texture* TextureCache::Upload(const RgbaImage& image) {
     if (image.Empty())
         return nullptr;
     SDL_Texture* texture = MakeTexture(image.width, image.height);
-    if (texture)
+    if (texture) {
         Write(texture, image.pixels.data(), image.width, image.height);
+        ++version_;
+    }
     return texture;
 }
 

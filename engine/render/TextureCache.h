@@ -40,6 +40,8 @@ enum class TextureVariant { Plain, Gray, Silhouette };
 // Makes each texture once and keeps it: sprites by name ("emoji:🔩" rasterised through the emoji
 // face at a few sizes, code-drawn styles, see SpriteStyles.h, and the game's DrawnPictures), their variants,
 // revealed blends, and the glyph atlas pages, uploaded again whenever their version changes.
+// A texture it lets go of (an old reveal, a page that grew) stays alive until ReleaseRetired, so
+// a frame written before may still draw it.
 class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -58,6 +60,11 @@ public:
     // The texture of an atlas page, refreshed when the page changed since it was last uploaded.
     const Texture* AtlasPage(const GlyphAtlas& atlas, int page);
 
+    // Changes whenever a texture is made, refreshed or let go of.
+    uint64_t Version() const { return version_; }
+    // Frees the textures let go of since the last call.
+    void ReleaseRetired();
+
 private:
     struct Source {
         RgbaImage image;
@@ -75,12 +82,15 @@ private:
     SDL_Texture* Upload(const RgbaImage& image);
     SDL_Texture* MakeTexture(int width, int height);
     const Texture* KeepReveal(std::string key, Texture texture);
+    void Retire(SDL_Texture* texture);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, std::unique_ptr<Source>> sources_;  // null: cannot be drawn
     std::unordered_map<std::string, Texture> variants_;
     std::list<std::pair<std::string, Texture>> reveals_;  // most recently made first
     std::deque<PageTexture> pages_;                       // grows at the end, so Texture pointers stay valid
+    std::vector<SDL_Texture*> retired_;
+    uint64_t version_ = 0;
     OnceWarnings warnings_;
 };
 

@@ -21,17 +21,21 @@ namespace lumi::test {
 class SceneSnapshot {
 public:
     explicit SceneSnapshot(Scene& scene) : dump_(SceneDump::Capture(scene)) {}
-    // A dump the `dump-scene` step wrote; empty (no objects, no windows) when it cannot be read.
+    // A dump a run of the game wrote with the step `dump-scene`; empty (no windows, no objects)
+    // when it does not parse.
+    explicit SceneSnapshot(std::string_view written)
+        : dump_({{"windows", JsonValue::array()}, {"objects", JsonValue::array()}}) {
+        JsonValue parsed;
+        std::string error;
+        if (Json::Parse(written, parsed, error))
+            dump_ = std::move(parsed);
+    }
+    // The dump in that file; empty when it cannot be read.
     static SceneSnapshot Read(const std::filesystem::path& file) {
-        JsonValue dump{{"windows", JsonValue::array()}, {"objects", JsonValue::array()}};
         std::ifstream in(file);
         std::stringstream text;
         text << in.rdbuf();
-        JsonValue parsed;
-        std::string error;
-        if (Json::Parse(text.str(), parsed, error))
-            dump = std::move(parsed);
-        return SceneSnapshot(std::move(dump));
+        return SceneSnapshot(text.str());
     }
 
     const JsonValue& Dump() const { return dump_; }
@@ -81,8 +85,6 @@ public:
     }
 
 private:
-    explicit SceneSnapshot(JsonValue dump) : dump_(std::move(dump)) {}
-
     JsonValue dump_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <string>
 #include <system_error>
@@ -34,6 +35,12 @@ struct Library {
 Library& TheLibrary() {
     static Library library;
     return library;
+}
+
+// The loading begun by LoadInBackground, until the first use has waited for it.
+std::future<void>& Pending() {
+    static std::future<void> pending;
+    return pending;
 }
 
 // The .json files under the data folder, by path relative to it.
@@ -146,9 +153,19 @@ private:
 }  // namespace
 
 void DataAssets::EnsureLoaded() {
+    if (Pending().valid())
+        Pending().get();
+    if (!TheLibrary().loaded)
+        Load();
+}
+
+void DataAssets::LoadInBackground() {
+    if (!TheLibrary().loaded && !Pending().valid())
+        Pending() = std::async(std::launch::async, &DataAssets::Load);
+}
+
+void DataAssets::Load() {
     Library& library = TheLibrary();
-    if (library.loaded)
-        return;
     library.loaded = true;
 
     const fs::path folder = lumi::Resources::FolderPath(lumi::AssetFolder::Data);
@@ -178,6 +195,11 @@ std::vector<DataAsset*> DataAssets::AllAssets() {
     return all;
 }
 
+// What a store or an earlier test still points at stays alive; only the next use loads afresh.
 void DataAssets::ResetForTests() {
+    if (Pending().valid())
+        Pending().get();
+    static std::vector<Library> dropped;
+    dropped.push_back(std::move(TheLibrary()));
     TheLibrary() = Library();
 }

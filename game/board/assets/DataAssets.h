@@ -14,8 +14,12 @@
 // asset's OnLoaded runs. Bad files and entries are logged and left out.
 class DataAssets {
 public:
-    // Loads everything the first time; later calls do nothing.
+    // Loads everything the first time (or waits for the loading begun in the background); later
+    // calls do nothing.
     static void EnsureLoaded();
+    // Begins the loading on a worker thread, for start-up to go on beside it; the first use waits
+    // for it. Main thread, before anything reads an asset.
+    static void LoadInBackground();
 
     // The asset of that name (the later one when a name is used twice), or none.
     static DataAsset* Find(std::string_view assetName);
@@ -36,8 +40,10 @@ public:
     }
 
     // Drops everything loaded, so the next use loads again (tests point the assets root elsewhere).
+    // The dropped assets stay alive, so pointers that stores still hold never dangle.
     static void ResetForTests();
 
 private:
     static std::vector<DataAsset*> AllAssets();
+    static void Load();
 };

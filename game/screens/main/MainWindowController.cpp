@@ -106,10 +106,12 @@ void MainWindowController::OnInitialize() {
     Signals::Get<GameSignals::InventoryRefreshedSignal>().Dispatch();
     isInitialized = true;
     UpdateUIVisibilityForLevel(PlayerProgress::Level());
-    PlayerProgress::ResumePendingLevelUp();
     Log::Info("MainWindowController initialized successfully");
 
     lumi::Ref<MainWindowController> self(this);
+    // A level-up the last run left pending opens once the main window is on screen, so that it
+    // stands above it and not under the board.
+    lumi::DelayedCalls::After(0, [] { PlayerProgress::ResumePendingLevelUp(); }, &GetObject());
     lumi::DelayedCalls::After(
         openingDelay,
         [self] {

@@ -6,8 +6,10 @@
 namespace lumi {
 namespace {
 
+// The screen is the process's: other tests (the game's resolution manager) may have fixed it.
 class ScreenTest : public ::testing::Test {
 protected:
+    ScreenTest() { Screen::FollowWindow(); }
     ~ScreenTest() override {
         Screen::FollowWindow();
         Screen::FitWindow(450, 800);

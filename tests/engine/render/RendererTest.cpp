@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CutoutOverlay.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/render/RenderTestKit.h"
 #include "tests/support/TempDataFolder.h"
 
@@ -158,6 +160,101 @@ TEST_F(RenderTest, UnknownSpriteIsReportedOnceAndDrawnAsPlainColour) {
     EXPECT_TRUE(Near(PixelAt(pixels, 10, kHeight - 10), {255, 0, 0}));
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "nonsense:thing"));
+}
+
+// A window presents a frame only when it differs from the one on screen: every change that shows
+// draws, and a frame that changes nothing leaves the picture as it was.
+TEST_F(RenderTest, AFrameIsDrawnOnlyWhenWhatItShowsChanged) {
+    Image* box = AddImage(canvas, {10, 10, 40, 40}, kRed);
+    Object* label = canvas->CreateChild("Label");
+    label->Rect().Place({0, 0}, {60, 10}, {120, 50});
+    Text* text = label->AddComponent<Text>();
+    text->SetText("A");
+    text->SetFontSize(30);
+    CanvasGroup* group = canvas->AddComponent<CanvasGroup>();
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"colour", [&] { box->SetColor(kGreen); }},
+        {"position", [&] { box->Rect().SetAnchoredPosition({12, 10}); }},
+        {"scale", [&] { box->Rect().SetLocalScale({1.5f, 1.5f}); }},
+        {"sprite", [&] { box->SetSprite("emoji:🍎"); }},
+        {"text", [&] { text->SetText("AB"); }},
+        {"group alpha", [&] { group->SetAlpha(0.5f); }},
+        {"hidden", [&] { label->SetActive(false); }},
+        {"shown again", [&] { label->SetActive(true); }},
+        {"new object", [&] { AddImage(canvas, {150, 80, 20, 20}, kBlue); }},
+        {"output lost", [&] { renderer.Invalidate(); }},
+    };
+    ASSERT_TRUE(renderer.Draw(scene));
+    EXPECT_FALSE(renderer.Draw(scene)) << "nothing changed";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const RgbaImage before = renderer.ReadPixels();
+        c.apply();
+        scene.Step(1 / 60.f);
+        EXPECT_TRUE(renderer.Draw(scene));
+        const RgbaImage after = renderer.ReadPixels();
+        if (std::string(c.change) != "output lost")
+            EXPECT_NE(after.pixels, before.pixels);
+        scene.Step(1 / 60.f);
+        EXPECT_FALSE(renderer.Draw(scene));
+        EXPECT_EQ(renderer.ReadPixels().pixels, after.pixels) << "an undrawn frame keeps the picture";
+    }
+}
+
+// Drawing again only what changed gives the picture that drawing the whole frame gives.
+TEST_F(RenderTest, DrawingOnlyWhatChangedGivesTheWholeFramesPicture) {
+    AddImage(canvas, {0, 0, kWidth, kHeight}, {0.2f, 0.1f, 0.3f, 1});
+    Image* under = AddImage(canvas, {20, 20, 60, 60}, kRed, "panel:rounded");
+    Image* over = AddImage(canvas, {50, 40, 40, 40}, {0, 1, 0, 0.5f});
+    Object* window = canvas->CreateChild("Window");
+    window->Rect().Place({0, 0}, {110, 10}, {80, 80});
+    window->AddComponent<RectMask>();
+    Image* inside = AddImage(window, {10, 10, 30, 30}, kBlue, "emoji:🍎");
+    Object* label = canvas->CreateChild("Label");
+    label->Rect().Place({0, 0}, {10, 90}, {120, 28});
+    Text* text = label->AddComponent<Text>();
+    text->SetText("12");
+    text->SetFontSize(20);
+    Image* added = nullptr;
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"a box moves a little", [&] { over->Rect().SetAnchoredPosition({53, 41}); }},
+        {"a box below another changes colour", [&] { under->SetColor(kBlue); }},
+        {"two far apart change", [&] {
+             over->SetColor({1, 1, 0, 0.5f});
+             inside->SetColor(kGreen);
+         }},
+        {"a picture moves out of its mask", [&] { inside->Rect().SetAnchoredPosition({60, 10}); }},
+        {"the mask moves", [&] { window->Rect().SetAnchoredPosition({100, 12}); }},
+        {"a text changes", [&] { text->SetText("21"); }},
+        {"a graphic comes", [&] { added = AddImage(canvas, {150, 90, 20, 20}, kRed); }},
+        {"a graphic goes", [&] { added->GetObject().SetActive(false); }},
+        {"a box is rotated", [&] { over->Rect().SetRotation(20); }},
+    };
+    ASSERT_TRUE(renderer.Draw(scene));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        scene.Step(1 / 60.f);
+        ASSERT_TRUE(renderer.Draw(scene));
+        OffscreenRenderer whole(kWidth, kHeight);
+        whole.Draw(scene);
+        const RgbaImage expected = whole.ReadPixels();
+        const RgbaImage actual = renderer.ReadPixels();
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x)
+                differing += Near(PixelAt(actual, x, y), PixelAt(expected, x, y), 2) ? 0 : 1;
+        }
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 }  // namespace

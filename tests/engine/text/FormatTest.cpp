@@ -101,11 +101,14 @@ TEST(Format, BadPlaceholdersAreLoggedAndLeftInPlace) {
     }
 }
 
+// The warnings are once a process for each format, so a repeated run of the test uses new ones.
 TEST(Format, FormatsThatDoNotApplyWarnOnceAndFallBack) {
+    static int run = 0;
+    const std::string digits = std::to_string(2 + run++);
     LogCapture log;
-    EXPECT_EQ(Format("{0:D2}", 2.5), "2.5");
-    EXPECT_EQ(Format("{0:D2}", 3.5), "3.5");
-    EXPECT_EQ(Format("{0:Q}", 4), "4");
+    EXPECT_EQ(Format("{0:D" + digits + "}", 2.5), "2.5");
+    EXPECT_EQ(Format("{0:D" + digits + "}", 3.5), "3.5");
+    EXPECT_EQ(Format("{0:Q" + digits + "}", 4), "4");
     EXPECT_EQ(log.Count(LogLevel::Warning), 2);
 }
 

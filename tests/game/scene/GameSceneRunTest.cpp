@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "game/storage/prizes/PrizeQueueSaveSection.h"
 #include "game/storage/save/GameSaveData.h"
 #include "tests/game/scene/HeadlessRun.h"
+#include "tests/support/SceneSnapshot.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace {
@@ -40,6 +42,13 @@ protected:
         progress["completedSteps"] = steps;
         settings["TutorialProgress_v2"] = progress.dump();
         std::ofstream(Path("data/settings.json")) << settings.dump();
+    }
+    // A player who has been through all of the tutorial.
+    void SetTutorialPassed() const {
+        std::vector<std::string> steps;
+        for (int i = 1; i <= 11; ++i)
+            steps.push_back("intro_sequence_" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+        SetCompletedTutorialSteps(steps);
     }
 };
 
@@ -171,10 +180,7 @@ TEST_F(GameSceneRunTest, PlayQuitAndStartAgainFindsTheGameAsItWasLeft) {
     ASSERT_TRUE(toolbox);
 
     // A player past the tutorial, so that nothing stands between the taps and the board.
-    std::vector<std::string> steps;
-    for (int i = 1; i <= 11; ++i)
-        steps.push_back("intro_sequence_" + std::string(i < 10 ? "0" : "") + std::to_string(i));
-    SetCompletedTutorialSteps(steps);
+    SetTutorialPassed();
     const std::string cell = std::to_string(toolbox->x) + " " + std::to_string(toolbox->y);
     WriteFile("play.txt", "wait 2\ntap 76 1086\nwait 0.5\ntap-cell " + cell + "\nwait 0.3\ntap-cell " + cell +
                               "\nwait 1\nquit\n");
@@ -232,6 +238,37 @@ TEST_F(GameSceneRunTest, ALevelUpLandsIsSavedAndKeepsTheButtonsUnlockedAfterARes
                    "MainWindowController initialized successfully"});
     EXPECT_EQ(log.find("leveled up"), std::string::npos) << "nothing is left pending";
     EXPECT_EQ(log.find("button locked"), std::string::npos);
+}
+
+// A level-up still waiting for its continue when the game stops comes back at the next start
+// above the main window, with its own level; its continue then commits it and pays it once.
+TEST_F(GameSceneRunTest, APendingLevelUpComesBackOnTopAfterARestartAndPaysOnce) {
+    WriteFile("reach.txt", "wait 2\ndev Debug: Test Home Button Unlock\nwait 2\nquit\n");
+    ASSERT_EQ(Run("--dev --script \"" + Path("reach.txt") + "\""), 0) << log;
+    const PlayerProgressSaveSection::Record before = SavedGame().Get<PlayerProgressSaveSection>();
+    EXPECT_EQ(before.level, 1) << "the level waits for its continue";
+
+    // A player at level 3 is past the tutorial.
+    SetTutorialPassed();
+    WriteFile("resume.txt", "wait 5\ndump-scene " + Path("scene.json") +
+                                "\ntap-object Canvas/UIFrame/LevelUpWindow/Panel/ContinueButton\nwait 3\nquit\n");
+    ASSERT_EQ(Run("--script \"" + Path("resume.txt") + "\""), 0) << log;
+    const lumi::test::SceneSnapshot scene(Read("scene.json"));
+    const std::vector<std::string> windows = scene.OpenWindows();
+    const auto levelUp = std::find(windows.begin(), windows.end(), "LevelUpWindow");
+    const auto main = std::find(windows.begin(), windows.end(), "MainWindow");
+    ASSERT_NE(levelUp, windows.end());
+    EXPECT_EQ(levelUp + 1, windows.end()) << "the level-up stands on top";
+    EXPECT_GT(levelUp - main, 0);
+    EXPECT_EQ(scene.TextOf("Canvas/UIFrame/LevelUpWindow/Panel/Star/Level"), "۳");
+    const PlayerProgressSaveSection::Record after = SavedGame().Get<PlayerProgressSaveSection>();
+    EXPECT_EQ(after.level, 3);
+    EXPECT_EQ(after.coins, before.coins + 30);
+    EXPECT_EQ(Count("Applied Coins reward: +30"), 1);
+
+    ASSERT_EQ(Run("--frames 200"), 0) << log;
+    EXPECT_EQ(log.find("leveled up"), std::string::npos) << "nothing is left pending";
+    EXPECT_EQ(SavedGame().Get<PlayerProgressSaveSection>().coins, after.coins);
 }
 
 // At home the player buys the living room's first two decorations (the first one's dialogue is

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/clock/Clock.h"
 #include "engine/clock/Random.h"
@@ -169,7 +170,10 @@ TEST_F(TreasureChestSaveTest, TheUsesComeBackAndAnEmptyChestLeaves) {
     ASSERT_TRUE(InventorySystem::AddItemFromController(opened));
     next.manager->RemoveStoredItem({0, 0});
     next.Step(30);
-    auto* back = dynamic_cast<TreasureChestItemController*>(next.manager->MoveItemFromInventoryToBoard(0, {5, 5}));
+    // Back onto a cell that is free: the drop took one at random.
+    const std::vector<GridPos> free = next.manager->GetAllEmptyPositions();
+    ASSERT_FALSE(free.empty());
+    auto* back = dynamic_cast<TreasureChestItemController*>(next.manager->MoveItemFromInventoryToBoard(0, free.front()));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->GetRemainingUses(), back->GetMaxUses() - 1);
 }
