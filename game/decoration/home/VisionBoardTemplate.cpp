@@ -71,6 +71,8 @@ Object* BuildVisionBoardRoomItem(Object& parent) {
     Object* lock = AddChild(*locked, "Lock", {1, 0.5f}, {-80, 0}, {90, 90});
     AddImage(*lock, "emoji:🔒", Color::White())->SetPreserveAspect(true);
     item->_lockedOverlay = locked;
+    // Light, since the card's disabled look darkens it: the name stays readable.
+    item->_lockedColor = Color{0.85f, 0.83f, 0.9f, 1};
     item->_unlockLevelText = AddCardText(*card, "UnlockLevel", {0, 0.5f}, {24, -6}, {340, 44}, 30);
 
     auto* button = card->AddComponent<lumi::Button>();
