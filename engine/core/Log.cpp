@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <string_view>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -24,7 +25,67 @@ LogState& State() {
     return state;
 }
 
+// A character that would move the terminal or start a new line: the C0 controls, DEL and, as
+// UTF-8, the C1 controls (U+0080 to U+009F). `i` is at the start of a character; the answer is
+// how many bytes the control takes, 0 when the character is none.
+size_t ControlLength(std::string_view text, size_t i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x20 || byte == 0x7F)
+        return 1;
+    if (byte == 0xC2 && i + 1 < text.size()) {
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        if (next >= 0x80 && next <= 0x9F)
+            return 2;
+    }
+    return 0;
+}
+
+std::string Escaped(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const size_t control = ControlLength(text, i);
+        if (control == 0) {
+            out += text[i];
+            continue;
+        }
+        const auto code = control == 1 ? static_cast<unsigned char>(text[i]) : static_cast<unsigned char>(text[i + 1]);
+        if (code == '\n') {
+            out += "\\n";
+        } else if (code == '\r') {
+            out += "\\r";
+        } else if (code == '\t') {
+            out += "\\t";
+        } else {
+            out += control == 1 ? "\\x" : "\\u00";
+            out += kHex[code >> 4];
+            out += kHex[code & 0xF];
+        }
+        i += control - 1;
+    }
+    return out;
+}
+
+// The byte index at or before `at` where a UTF-8 character starts.
+size_t CharacterStart(std::string_view text, size_t at) {
+    while (at > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+        --at;
+    return at;
+}
+
 }  // namespace
+
+std::string Log::Safe(std::string_view text) {
+    std::string line = Escaped(text);
+    if (line.size() <= kMaxLineBytes)
+        return line;
+    // The start and the end of the line stay: what the line is about and how it ends.
+    const size_t head = CharacterStart(line, kMaxLineBytes - kKeptTailBytes);
+    const size_t tail = CharacterStart(line, line.size() - kKeptTailBytes);
+    return line.substr(0, head) + " ... (" + std::to_string(tail - head) + " bytes left out) ... " +
+           line.substr(tail);
+}
 
 const char* Log::Prefix(LogLevel level) {
     switch (level) {
@@ -38,7 +99,8 @@ const char* Log::Prefix(LogLevel level) {
     return "";
 }
 
-void Log::Write(LogLevel level, const std::string& text) {
+void Log::Write(LogLevel level, const std::string& message) {
+    const std::string text = Safe(message);
     LogState& state = State();
     std::lock_guard guard(state.lock);
     if (!state.quiet) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lumi {
@@ -10,12 +12,22 @@ enum class LogLevel { Info, Warning, Error };
 
 // The game's log. Lines go to standard error as "[info] text" and so on, and to an
 // optional file; a LogCapture collects them for tests. Any thread may write.
+//
+// Lines often carry text from files (ids, names, parser messages), so every line is written as
+// Safe makes it: control characters escaped ("\n", "\x1b"), so that no text can end a line or
+// forge another, and a line longer than kMaxLineBytes cut in its middle, so that no value can
+// flood the log.
 class Log {
 public:
     static void Info(const std::string& text) { Write(LogLevel::Info, text); }
     static void Warning(const std::string& text) { Write(LogLevel::Warning, text); }
     static void Error(const std::string& text) { Write(LogLevel::Error, text); }
     static void Write(LogLevel level, const std::string& text);
+
+    static constexpr size_t kMaxLineBytes = 2000;
+    static constexpr size_t kKeptTailBytes = 400;  // of a cut line, the end that is kept
+    // The line as it is written: escaped and, when too long, cut.
+    static std::string Safe(std::string_view text);
 
     // Also append every line to this file (empty path: stop). False, with the reason logged,
     // when the file cannot be opened for writing.

@@ -1,5 +1,6 @@
 #include "engine/data/Json.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/data/ReadLimits.h"
@@ -7,8 +8,31 @@
 namespace lumi {
 namespace {
 
-// Thrown from the parser's callback when an array or object opens one level too deep.
-struct TooDeep {};
+// How deep the text nests arrays and objects, read in one pass outside its strings; the scan
+// stops as soon as the depth goes beyond `limit`. (The parser's own callback could count it,
+// but with it every closed object searches its whole parent, which makes long lists of records
+// take quadratic time.)
+int NestingDepth(std::string_view text, int limit) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size() && deepest <= limit; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
 
 }  // namespace
 
@@ -17,21 +41,16 @@ bool Json::Parse(std::string_view text, JsonValue& out, std::string& error) {
         error = "the text is " + problem;
         return false;
     }
-    const auto limitDepth = [](int depth, JsonValue::parse_event_t event, JsonValue&) {
-        const bool opens = event == JsonValue::parse_event_t::object_start ||
-                           event == JsonValue::parse_event_t::array_start;
-        if (opens && depth >= ReadLimits::kMaxJsonDepth)
-            throw TooDeep{};
-        return true;
-    };
+    if (NestingDepth(text, ReadLimits::kMaxJsonDepth) > ReadLimits::kMaxJsonDepth) {
+        error = "the text nests arrays and objects deeper than " + std::to_string(ReadLimits::kMaxJsonDepth) +
+                " levels";
+        return false;
+    }
     try {
-        out = JsonValue::parse(text, limitDepth);
+        out = JsonValue::parse(text);
         return true;
     } catch (const JsonValue::exception& e) {
         error = e.what();
-    } catch (const TooDeep&) {
-        error = "the text nests arrays and objects deeper than " + std::to_string(ReadLimits::kMaxJsonDepth) +
-                " levels";
     }
     return false;
 }

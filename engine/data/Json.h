@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/ReadLimits.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -100,6 +102,18 @@ T NumberWithin(const JsonValue& json) {
     return n >= static_cast<double>(Limits::max()) ? Limits::max() : static_cast<T>(n);
 }
 
+// After a record's members are read: its numbers into the ranges the game uses and its check
+// that it can be used at all, when it declares them (ReadLimits).
+template <class T>
+void AfterRead(T& record) {
+    if constexpr (requires { record.HoldWithinRanges(); })
+        record.HoldWithinRanges();
+    if constexpr (requires { record.UnusableBecause(); }) {
+        if (std::string problem = record.UnusableBecause(); !problem.empty())
+            throw JsonError(problem);
+    }
+}
+
 template <class T>
 void WriteMember(JsonValue& json, const char* name, const T& value) {
     if constexpr (std::is_same_v<T, float>) {
@@ -119,6 +133,13 @@ void ReadMember(const JsonValue& json, const char* name, T& value) {
             value = NumberWithin<T>(*it);
             return;
         }
+    } else if constexpr (std::is_enum_v<T>) {
+        // Enumerations are written as their numbers; a number beyond the underlying type reads
+        // as its nearest value, and the record holds it to the members it knows.
+        if (it->is_number()) {
+            value = static_cast<T>(NumberWithin<std::underlying_type_t<T>>(*it));
+            return;
+        }
     }
     try {
         it->get_to(value);
@@ -135,7 +156,8 @@ void ReadMember(const JsonValue& json, const char* name, T& value) {
 //   LUMI_JSON_RECORD(PrizeItemSaveData, itemId, quantity)
 // Members are written in the order listed; records and lists of records nest. Reading keeps
 // the defaults of missing members and ignores unknown ones (see Json::Parse); a number member
-// beyond its type's range reads as the nearest value of the type (NumberWithin).
+// beyond its type's range reads as the nearest value of the type (NumberWithin), then the
+// record holds its numbers to its own ranges and may refuse itself (ReadLimits).
 #define LUMI_JSON_RECORD(Type, ...)                                                                \
     inline void to_json(::lumi::JsonValue& lumiJson, [[maybe_unused]] const Type& lumiRecord) {    \
         lumiJson = ::lumi::JsonValue::object();                                                    \
@@ -144,6 +166,7 @@ void ReadMember(const JsonValue& json, const char* name, T& value) {
     inline void from_json(const ::lumi::JsonValue& lumiJson, [[maybe_unused]] Type& lumiRecord) {  \
         ::lumi::json_detail::RequireObject(lumiJson, #Type);                                       \
         __VA_OPT__(NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(LUMI_JSON_READ_MEMBER, __VA_ARGS__)))  \
+        ::lumi::json_detail::AfterRead(lumiRecord);                                                \
     }
 
 #define LUMI_JSON_WRITE_MEMBER(member) ::lumi::json_detail::WriteMember(lumiJson, #member, lumiRecord.member);

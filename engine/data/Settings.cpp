@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/data/BackedUpFile.h"
 #include "engine/data/DataFolder.h"
 #include "engine/data/Json.h"
 
@@ -20,28 +21,27 @@ Store& TheStore() {
     return store;
 }
 
-// What is wrong with the file's text, or nothing.
-std::string Problem(const std::string& text, JsonValue& values) {
-    std::string error;
-    if (!Json::Parse(text, values, error))
-        return error;
-    if (!values.is_object())
-        return std::string("expected an object, found ") + values.type_name();
-    return "";
+const BackedUpFile& File() {
+    static const BackedUpFile file(Settings::kFileName);
+    return file;
 }
 
 JsonValue ReadFile() {
-    if (!DataFolder::Exists(Settings::kFileName))
-        return JsonValue::object();
-    auto text = DataFolder::ReadText(Settings::kFileName);
+    const bool stored = DataFolder::Exists(Settings::kFileName) || DataFolder::Exists(File().CopyName());
     JsonValue values;
-    std::string problem = text ? Problem(*text, values) : "the file cannot be read";
-    if (problem.empty())
+    const auto problem = [&values](const std::string& text) -> std::string {
+        std::string error;
+        if (!Json::Parse(text, values, error))
+            return error;
+        if (!values.is_object())
+            return std::string("expected an object, found ") + values.type_name();
+        return "";
+    };
+    if (File().Read(problem))
         return values;
-    // Kept under a name of its own, so that a second bad file does not replace the first.
-    const auto aside = DataFolder::SetAside(Settings::kFileName, Settings::kCorruptStem);
-    Log::Error(std::string("Settings file ") + Settings::kFileName + " is corrupt (" + problem +
-               "); starting with empty settings, the file is kept as " + aside.value_or("it was"));
+    if (stored)
+        Log::Error(std::string("Settings file ") + Settings::kFileName +
+                   " and its last good copy cannot be read; starting with empty settings");
     return JsonValue::object();
 }
 
@@ -65,6 +65,10 @@ const JsonValue* Find(const std::string& key) {
 int Settings::GetInt(const std::string& key, int fallback) {
     const JsonValue* value = Find(key);
     return value && value->is_number_integer() ? json_detail::NumberWithin<int>(*value) : fallback;
+}
+
+int Settings::GetInt(const std::string& key, int fallback, int lowest, int highest) {
+    return ReadLimits::Within(GetInt(key, fallback), lowest, highest);
 }
 
 float Settings::GetFloat(const std::string& key, float fallback) {
@@ -98,7 +102,7 @@ void Settings::Delete(const std::string& key) {
 }
 
 bool Settings::Save() {
-    return DataFolder::WriteText(kFileName, Json::Dump(Values(), JsonStyle::Pretty));
+    return File().Write(Json::Dump(Values(), JsonStyle::Pretty));
 }
 
 void Settings::ResetForTests() {

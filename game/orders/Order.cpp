@@ -6,6 +6,7 @@
 #include "engine/text/Format.h"
 #include "game/board/progress/PlayerProgress.h"
 #include "game/orders/InventoryManager.h"
+#include "game/orders/rewards/RewardData.h"
 
 using lumi::Format;
 using lumi::Log;
@@ -28,6 +29,11 @@ std::string JoinRows(const std::vector<Order::OrderItem>& rows) {
 }
 
 }  // namespace
+
+void Order::HoldWithinRanges() {
+    lumi::ReadLimits::Hold(reward, 0, RewardData::kMaxAmount);
+    lumi::ReadLimits::Hold(unlockLevel, 0, kMaxUnlockLevel);
+}
 
 std::vector<Order::OrderItem> Order::Requirements() const {
     std::vector<OrderItem> rows;

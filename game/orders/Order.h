@@ -21,6 +21,11 @@ struct Order : std::enable_shared_from_this<Order> {
         std::string itemId;
         int quantity = 0;
 
+        // No row asks for more than kMaxQuantity (the board holds 63 items), so the rows of one
+        // id sum without overflow; 0 or less asks for nothing.
+        static constexpr int kMaxQuantity = 1000;
+        void HoldWithinRanges() { lumi::ReadLimits::Hold(quantity, 0, kMaxQuantity); }
+
         bool operator==(const OrderItem&) const = default;
     };
 
@@ -30,6 +35,11 @@ struct Order : std::enable_shared_from_this<Order> {
     int reward = 0;                        // coins
     int unlockLevel = 0;                   // loading turns 0 or less into 1
     bool isCompleted = false;
+
+    // The latest level an order may wait for, far beyond what the order files hold.
+    static constexpr int kMaxUnlockLevel = 10'000;
+    // Coins from 0 to RewardData::kMaxAmount, an unlock level up to kMaxUnlockLevel.
+    void HoldWithinRanges();
 
     // What the order asks for: one row per item id in the order the ids first appear, each with
     // the sum of the positive quantities of that id; ids asked for 0 times are left out.

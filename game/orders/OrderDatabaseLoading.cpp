@@ -72,8 +72,10 @@ void OrderDatabase::LoadFromWritableLocation(const std::vector<std::string>& fil
         const std::string relative = std::string(kFolder) + "/" + file;
         const std::optional<std::string> text = DataFolder::ReadText(relative);
         if (!text) {
+            // Too large to read, or unreadable: set aside like a file that does not parse.
             Log::Error("Failed to load order file from writable location " + FullPath(relative) +
                        ": the file could not be read");
+            SetAsideAndRestore(name);
             continue;
         }
         Log::Info("Loading order file from writable location: " + name);

@@ -48,8 +48,9 @@ void GeneratorDeck::RestoreFromIndices(std::vector<DeckEntry> entries, const std
     _entries = std::move(entries);
     FillDeck();
     _remainingIndices.clear();
+    // A saved deck holds no more draws than the full deck: a damaged one cannot lengthen it.
     for (int index : savedIndices) {
-        if (index >= 0 && index < TotalCount())
+        if (index >= 0 && index < TotalCount() && _remainingIndices.size() < _deck.size())
             _remainingIndices.push_back(index);
     }
     Log::Info(

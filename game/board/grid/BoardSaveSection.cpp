@@ -30,6 +30,8 @@ bool IsBoardReady() {
 // to the slots before it.
 std::string PlacementProblem(const BoardSaveData& board, const BoardSlotSaveData& slot,
                              std::unordered_set<GridPos>& taken) {
+    if (slot.itemId.empty())
+        return "no item id";
     if (!ItemDatabase::Find(slot.itemId))
         return "unknown item";
     if (slot.x < 0 || slot.x >= board.width || slot.y < 0 || slot.y >= board.height)
@@ -39,8 +41,10 @@ std::string PlacementProblem(const BoardSaveData& board, const BoardSlotSaveData
     return "";
 }
 
+// A slot that says it holds an item; one whose id is empty holds an item the board cannot take,
+// like one of an unknown id.
 bool HoldsItem(const BoardSlotSaveData& slot) {
-    return slot.hasItem && !slot.itemId.empty();
+    return slot.hasItem;
 }
 
 // Spawns every placeable saved item on its cell of the ready board and rebuilds its effects.

@@ -1,5 +1,6 @@
 #include "game/board/progress/EnergyRecoverySystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -62,9 +63,14 @@ void EnergyRecoverySystem::HandleOfflineEnergyRecovery() {
     if (text.empty() || !lumi::LocalDateTime::TryParseDefault(text, since))
         return;
     const double minutes = (lumi::Clock::LocalNow() - since).TotalMinutes();
-    if (minutes <= 0)
+    if (minutes < 0) {
+        // The clock reads earlier than the time kept: the time away counts from now.
+        SaveLastEnergyTime();
         return;
-    const auto points = static_cast<int>(std::floor(static_cast<float>(minutes * energyRecoveryRate)));
+    }
+    // Never more points than the bar can hold, however long ago the time kept says.
+    const double earned = std::min(std::floor(minutes * energyRecoveryRate), double{PlayerProgress::HARD_CAP_ENERGY});
+    const auto points = static_cast<int>(earned);
     if (points <= 0)
         return;
     RecoverEnergy(points);

@@ -69,8 +69,8 @@ bool PlayerProgress::SpendEnergy(int amount) {
 float PlayerProgress::GetRemainingTimeForCurrentCycle() {
     if (_data.energy >= _data.maxEnergy)
         return 0;
-    const auto sinceTimestamp = static_cast<float>(Now() - _lastEnergyUpdateTime);
-    // fmod keeps the sign: a clock set back gives more than a full cycle.
+    // A clock set back since the timestamp leaves a full cycle to wait, never more.
+    const auto sinceTimestamp = static_cast<float>(std::max<int64_t>(0, Now() - _lastEnergyUpdateTime));
     return ENERGY_REGENERATION_TIME - std::fmod(sinceTimestamp, ENERGY_REGENERATION_TIME);
 }
 
@@ -145,7 +145,8 @@ void PlayerProgress::LoadSaveData(const PlayerProgressData* saveData, double ene
     _data.level = saved.level;
     _data.maxEnergy = saved.maxEnergy;
     _data.completedOrders = saved.completedOrders;
-    _lastEnergyUpdateTime = lastEnergyUpdateTimestamp > 0 ? lastEnergyUpdateTimestamp : Now();
+    // A timestamp later than now (the clock was set back) counts from now.
+    _lastEnergyUpdateTime = lastEnergyUpdateTimestamp > 0 ? std::min(lastEnergyUpdateTimestamp, Now()) : Now();
 
     if (energyTimePassed >= 1 && saved.energy < saved.maxEnergy) {
         // Whole cycles only: the part of a cycle already run still counts towards the next point.

@@ -1,5 +1,6 @@
 #include "game/decoration/manager/DataMigrationHelper.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -58,7 +59,14 @@ bool DataMigrationHelper::MigrateSingleRoomFile(const std::string& oldFilePath) 
         return false;
     }
     DataFolder::CreateFolder(RoomFiles::SAVE_FOLDER);
-    if (!RoomFiles::Write(oldData.roomId, ConvertToNewFormat(oldData), error)) {
+    RoomSaveData record = ConvertToNewFormat(oldData);
+    // A room file already there is newer than the old one (the migration ran before and its
+    // setting was lost): what was bought since stays, the old file only adds to it.
+    std::string existingError;
+    if (const std::optional<RoomSaveData> existing =
+            RoomFiles::Exists(oldData.roomId) ? RoomFiles::Read(oldData.roomId, existingError) : std::nullopt)
+        record = Merged(*existing, record);
+    if (!RoomFiles::Write(oldData.roomId, record, error)) {
         Log::Error("Failed to migrate " + fileName + ": " + error);
         return false;
     }
@@ -74,6 +82,16 @@ RoomSaveData DataMigrationHelper::ConvertToNewFormat(const OldRoomData& oldData)
             record.purchasedDecorationIds.push_back(item.id);
     }
     return record;
+}
+
+RoomSaveData DataMigrationHelper::Merged(RoomSaveData newer, const RoomSaveData& older) {
+    newer.isUnlocked = newer.isUnlocked || older.isUnlocked;
+    for (const std::string& id : older.purchasedDecorationIds) {
+        if (std::find(newer.purchasedDecorationIds.begin(), newer.purchasedDecorationIds.end(), id) ==
+            newer.purchasedDecorationIds.end())
+            newer.purchasedDecorationIds.push_back(id);
+    }
+    return newer;
 }
 
 std::string DataMigrationHelper::GetNewFilePath(const std::string& roomId) {

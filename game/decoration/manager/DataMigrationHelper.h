@@ -43,6 +43,8 @@ public:
     // or names a room id that is not a valid file name.
     bool MigrateSingleRoomFile(const std::string& oldFilePath);
     static RoomSaveData ConvertToNewFormat(const OldRoomData& oldData);
+    // A room file with the purchases of an older one added and unlocked when either is.
+    static RoomSaveData Merged(RoomSaveData newer, const RoomSaveData& older);
     // The new file of a room, in full.
     static std::string GetNewFilePath(const std::string& roomId);
 

@@ -241,7 +241,9 @@ void BubbleEffect::ShowGemPopEffect(ItemControllerBase& item, int gems, std::fun
 
 void BubbleEffect::SetBubbleState(bool bubbled, int64_t startTimestamp, std::string itemId) {
     isBubbled = bubbled;
-    bubbleStartTimestamp = startTimestamp;
+    // A start later than now (the clock was set back) counts from now: the bubble lasts its
+    // length at most.
+    bubbleStartTimestamp = std::min(startTimestamp, Now());
     bubbledItemId = std::move(itemId);
     Log::Info(lumi::Format("Bubble state set - Bubbled: {0}, Start: {1}, ID: {2}", isBubbled,
                            bubbleStartTimestamp, bubbledItemId));

@@ -7,6 +7,7 @@
 #include "engine/clock/Random.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/data/ReadLimits.h"
 #include "engine/data/Settings.h"
 #include "engine/text/Format.h"
 #include "game/board/grid/BoardManager.h"
@@ -34,7 +35,7 @@ std::vector<std::shared_ptr<Order>> ActiveOrders() {
 }  // namespace
 
 OrderAwareBubbleSystem::OrderAwareBubbleSystem(const BubbleSystemSettings* settings)
-    : _s(settings), _mergesSinceLastBubble(lumi::Settings::GetInt(PITY_KEY, 0)) {}
+    : _s(settings), _mergesSinceLastBubble(lumi::Settings::GetInt(PITY_KEY, 0, 0, lumi::ReadLimits::kMaxCount)) {}
 
 ItemData* OrderAwareBubbleSystem::EvaluateMerge(const ItemData* mergedResult) {
     ++_mergesSinceLastBubble;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -40,7 +41,8 @@ public:
     const FrozenEffectConfig* Config() const { return config; }
     // Turns left; 0 until the ice is first applied, which sets the full count.
     int CurrentTurns() const { return currentTurns; }
-    void SetTurns(int turns) { currentTurns = turns; }
+    // From 0 to the full count: saved ice never needs more merges than new ice.
+    void SetTurns(int turns) { currentTurns = std::clamp(turns, 0, std::max(TurnsToUnfreeze(), 0)); }
 
     const char* TypeName() const override { return "FrozenEffect"; }
     // Tints the item under the ice picture and plays the freeze, which snaps the item into its cell.

@@ -122,8 +122,7 @@ float GeneratorCooldownEffect::GetRemainingCooldownTime() const {
         return 0;
     if (TimeManager* time = TimeManager::Instance(); time && time->HasTimer(GetTimerId()))
         return time->GetRemainingTime(GetTimerId());
-    const int64_t end = cooldownStartTimestamp + static_cast<int64_t>(CooldownDuration());
-    return static_cast<float>(std::max<int64_t>(0, end - Now()));
+    return static_cast<float>(RemainingSeconds());
 }
 
 // ---- Loading ----
@@ -132,7 +131,7 @@ void GeneratorCooldownEffect::RestoreCooldownTimer(ItemControllerBase& item) {
     if (!isOnCooldown || cooldownStartTimestamp <= 0)
         return;
     const int64_t elapsed = Now() - cooldownStartTimestamp;
-    const int64_t remaining = static_cast<int64_t>(CooldownDuration()) - elapsed;
+    const int64_t remaining = RemainingSeconds();
     Log::Info(lumi::Format("Restoring cooldown: Elapsed {0}s, Remaining {1}s", elapsed, remaining));
     if (remaining <= 0) {
         EndCooldownAfterLoad(item);
@@ -143,6 +142,14 @@ void GeneratorCooldownEffect::RestoreCooldownTimer(ItemControllerBase& item) {
     if (GeneratorItemController* generator = AsGenerator(item))
         generator->OnCooldownStarted(config);
     Log::Info(lumi::Format("Cooldown restored for {0} with {1}s remaining", generatorId, remaining));
+}
+
+// Whole seconds of the rest left by the clock, from 0 to the rest's length: a rest that the
+// clock says began later than now (it was set back) has its whole length left, never more.
+int64_t GeneratorCooldownEffect::RemainingSeconds() const {
+    const auto duration = static_cast<int64_t>(CooldownDuration());
+    const int64_t elapsed = std::max<int64_t>(0, Now() - cooldownStartTimestamp);
+    return std::clamp<int64_t>(duration - elapsed, 0, std::max<int64_t>(duration, 0));
 }
 
 void GeneratorCooldownEffect::EndCooldownAfterLoad(ItemControllerBase& item) {
@@ -169,7 +176,12 @@ GeneratorCooldownEffectData GeneratorCooldownEffect::CaptureState() const {
 
 void GeneratorCooldownEffect::RestoreState(const GeneratorCooldownEffectData& state) {
     generatorId = state.generatorId;
-    generationsCount = state.generationsCount;
+    // No more items counted than start a rest, and no rest begun later than now: a clock set
+    // back since the save starts it now, so it lasts its length at most.
+    generationsCount = std::clamp(state.generationsCount, 0, std::max(MaxGenerationsBeforeCooldown(), 0));
     isOnCooldown = state.isOnCooldown;
-    cooldownStartTimestamp = state.cooldownStartTimestamp;
+    cooldownStartTimestamp = std::min(state.cooldownStartTimestamp, Now());
+    // A rest saved without its start has nothing to count from: it is over.
+    if (isOnCooldown && cooldownStartTimestamp <= 0)
+        ClearCooldown();
 }

@@ -66,6 +66,7 @@ private:
     void ArmTimer(ItemControllerBase& item, float seconds);
     // Leaves the rest without telling anyone.
     void ClearCooldown();
+    int64_t RemainingSeconds() const;
 
     const GeneratorCooldownEffectConfig* config = nullptr;
     int _maxGenerationsBeforeCooldown = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "game/effects/ItemEffect.h"
 #include "game/storage/save/EffectStateData.h"
 
@@ -23,7 +25,10 @@ public:
     void RemoveEffect(ItemControllerBase& item) override;
     void OnMergeAttempt(ItemControllerBase&, ItemControllerBase&) override {}
 
-    void SetState(int remainingGenerations) { generationsRemaining = remainingGenerations; }
+    // The uses left, from 0 to the uses it started with: a saved generator never holds more.
+    void SetState(int remainingGenerations) {
+        generationsRemaining = std::clamp(remainingGenerations, 0, std::max(maxGenerations, 0));
+    }
     // One use less, never below 0.
     void DecrementGenerations();
     bool CanGenerate() const { return generationsRemaining > 0; }

@@ -12,6 +12,8 @@ class DailyAdRewardDefinition : public EventDefinition {
 public:
     DailyAdRewardDefinition();
     const char* ClassName() const override { return "DailyAdRewardDefinition"; }
+    // Energy from 0 to the hard cap of the energy bar.
+    void HoldWithinRanges();
 
     int energyPerDay = 30;
     std::string adZoneId;  // the daily reward's ad zone unless the file says otherwise

@@ -21,6 +21,8 @@ struct DailyAdRewardProgress {
     std::string lastClaimDateString;
     int totalAdsClaimed = 0;
 
+    void HoldWithinRanges() { lumi::ReadLimits::HoldCount(totalAdsClaimed); }
+
 private:
     mutable lumi::LocalDateTime lastClaimDate_;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
 #include "engine/text/Format.h"
+#include "game/events/core/KindRecord.h"
 #include "game/orders/rewards/RewardData.h"
 
 using lumi::Log;
@@ -21,11 +22,8 @@ void WeeklyChallengeController::OnInitialized() {
             WeeklyChallengeProgress{0, std::vector<bool>(static_cast<size_t>(MilestoneCount()), false)};
         SaveCustomData();
     } else {
-        std::string error;
-        WeeklyChallengeProgress loaded;
-        if (lumi::Json::Parse(progress->customData, loaded, error))
-            challengeProgress = std::move(loaded);
-        else
+        if (KindRecord::Read(progress->customData, challengeProgress, "[WeeklyChallengeController] Error loading: ") !=
+            KindRecord::Outcome::Read)
             challengeProgress = WeeklyChallengeProgress{};
     }
     // One flag a milestone, whatever the record was saved with.

@@ -20,6 +20,14 @@ public:
     int targetAmount = 0;
     std::vector<SerializableRewardData> milestoneRewards;
     std::vector<int> milestones;
+
+    // The target and the milestones are counts (ReadLimits::kMaxCount at most).
+    void HoldWithinRanges() {
+        EventDefinition::HoldWithinRanges();
+        lumi::ReadLimits::HoldCount(targetAmount);
+        for (int& milestone : milestones)
+            lumi::ReadLimits::HoldCount(milestone);
+    }
 };
 
 LUMI_JSON_RECORD(WeeklyChallengeDefinition, LUMI_EVENT_DEFINITION_MEMBERS, challengeType, targetAmount,

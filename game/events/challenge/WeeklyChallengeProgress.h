@@ -14,6 +14,8 @@ namespace Lumivale::Events {
 struct WeeklyChallengeProgress {
     int currentProgress = 0;
     std::vector<bool> claimedMilestones;
+
+    void HoldWithinRanges() { lumi::ReadLimits::HoldCount(currentProgress); }
 };
 
 LUMI_JSON_RECORD(WeeklyChallengeProgress, currentProgress, claimedMilestones)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/data/ReadLimits.h"
 #include "engine/text/Format.h"
 
 using lumi::LocalDateTime;
@@ -38,7 +39,17 @@ void EventDefinition::CalculateSchedule(const LocalDateTime& currentTimeLocal) {
                            calculatedEndTime.ToString("MMM dd HH:mm")));
 }
 
+void EventDefinition::HoldWithinRanges() {
+    lumi::ReadLimits::Hold(durationDays, 1, kMaxDurationDays);
+    lumi::ReadLimits::Hold(repeatIntervalDays, 0, kMaxDurationDays);
+    lumi::ReadLimits::Hold(startTimeStamp, 0, lumi::ReadLimits::kLatestTime);
+    lumi::ReadLimits::Hold(endTimeStamp, 0, lumi::ReadLimits::kLatestTime);
+}
+
 std::string EventDefinition::ScheduleProblem() const {
+    const int schedule = static_cast<int>(scheduleType);
+    if (schedule < 0 || schedule > static_cast<int>(EventScheduleType::Continuous))
+        return lumi::Format("scheduleType {0} is not a schedule (0 one-time to 3 continuous)", schedule);
     const int weekday = static_cast<int>(startDayOfWeek);
     if (weekday < 0 || weekday > 6)
         return lumi::Format("startDayOfWeek {0} is not a weekday (0 Sunday to 6 Saturday)", weekday);

@@ -34,8 +34,15 @@ public:
     virtual bool IsValid() const { return !eventId.empty(); }
     virtual void CalculateSchedule(const lumi::LocalDateTime& currentTimeLocal);
 
-    // What keeps the schedule rules from working (a weekday outside Sunday..Saturday, a day of
-    // the month below 1); empty when they can. The loader refuses a definition with a problem.
+    // The numbers the file holds, brought into what the schedule rules can use: at least one
+    // day and at most kMaxDurationDays of window, a repeat of at most kMaxDurationDays, the two
+    // unread stamps within the saved times (ReadLimits). Kinds with numbers of their own hold
+    // them in their own HoldWithinRanges, which calls this one.
+    void HoldWithinRanges();
+    static constexpr int kMaxDurationDays = 366;
+
+    // What keeps the schedule rules from working (a schedule type or weekday the game does not
+    // know, a day of the month below 1); empty when they can. The loader refuses a definition with a problem.
     std::string ScheduleProblem() const;
 
     std::string eventId;

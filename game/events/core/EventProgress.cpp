@@ -1,5 +1,7 @@
 #include "game/events/core/EventProgress.h"
 
+#include "engine/data/ReadLimits.h"
+
 namespace Lumivale::Events {
 
 EventProgress::EventProgress(std::string id, const lumi::LocalDateTime& currentTime)
@@ -17,6 +19,13 @@ void EventProgress::StampUpdate(const lumi::LocalDateTime& now) {
     if (LastUpdateTime() <= now)
         SetLastUpdateTime(now);
     SetLastLoginTime(now);
+}
+
+void EventProgress::HoldWithinRanges() {
+    for (int64_t* stamp : {&firstSeenTimeStamp, &lastLoginTimeStamp, &lastClaimTimeStamp, &lastUpdateTimeStamp})
+        lumi::ReadLimits::Hold(*stamp, 0, lumi::ReadLimits::kLatestTime);
+    const int known = lumi::ReadLimits::Within(static_cast<int>(state), 0, static_cast<int>(EventState::Expired));
+    state = static_cast<EventState>(known);
 }
 
 lumi::LocalDateTime EventProgress::Read(int64_t stamp, lumi::LocalDateTime& cache) {

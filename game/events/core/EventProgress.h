@@ -46,6 +46,9 @@ public:
     // taken for a new one when the clock comes forward again).
     void StampUpdate(const lumi::LocalDateTime& now);
 
+    // Times from the file within 0 and the latest a file may hold; a state the game knows.
+    void HoldWithinRanges();
+
     std::string eventId;
     int64_t firstSeenTimeStamp = 0;
     int64_t lastLoginTimeStamp = 0;

@@ -1,5 +1,6 @@
 #include "game/events/core/SerializableRewardData.h"
 
+#include "engine/data/ReadLimits.h"
 #include "game/board/items/ItemData.h"
 #include "game/board/items/ItemDatabase.h"
 
@@ -13,6 +14,10 @@ std::shared_ptr<RewardData> SerializableRewardData::ToRewardData() const {
     if (!itemId.empty())
         reward->itemData = ItemDatabase::GetItem(itemId);
     return reward;
+}
+
+void SerializableRewardData::HoldWithinRanges() {
+    lumi::ReadLimits::Hold(amount, 0, RewardData::kMaxAmount);
 }
 
 SerializableRewardData SerializableRewardData::FromRewardData(const RewardData& reward) {

@@ -24,6 +24,9 @@ struct SerializableRewardData {
     // The saved form of a reward; the item id is its item's, or empty.
     static SerializableRewardData FromRewardData(const RewardData& reward);
 
+    // An amount from 0 to RewardData::kMaxAmount (a type the game does not know pays nothing).
+    void HoldWithinRanges();
+
     bool operator==(const SerializableRewardData&) const = default;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/data/Json.h"
 #include "engine/text/Format.h"
 #include "game/events/core/EventProgress.h"
+#include "game/events/core/KindRecord.h"
 #include "game/events/dailyreward/DailyRewardDefinition.h"
 #include "game/orders/rewards/RewardData.h"
 
@@ -36,10 +37,9 @@ void DailyRewardController::OnInitialized() {
         SaveCustomData();
         return;
     }
-    std::string error;
     DailyRewardProgress loaded;
-    if (!lumi::Json::Parse(progress->customData, loaded, error)) {
-        Log::Error("[DailyRewardController] ❌ Error parsing customData: " + error);
+    if (KindRecord::Read(progress->customData, loaded, "[DailyRewardController] ❌ Error parsing customData: ") !=
+        KindRecord::Outcome::Read) {
         dailyProgress = DailyRewardProgress(TotalDays());
         SaveCustomData();
         return;

@@ -21,6 +21,9 @@ public:
 
     void ReconstructRewards();
     void PrepareForSerialization();
+    // From 1 to kMaxDays slots, and no more saved rewards than slots can take.
+    void HoldWithinRanges();
+    static constexpr int kMaxDays = 31;
 
     int totalDays = 7;
     bool strictProgression = false;  // kept in the file; no rule reads it

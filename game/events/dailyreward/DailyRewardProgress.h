@@ -5,6 +5,7 @@
 
 #include "engine/clock/TimeSpan.h"
 #include "engine/data/Json.h"
+#include "game/events/dailyreward/DailyRewardDefinition.h"
 
 namespace Lumivale::Events {
 
@@ -17,6 +18,14 @@ struct DailyRewardProgress {
     int currentDay = 0;
     std::vector<bool> claimedDays;
     int consecutiveDays = 0;
+
+    // Counts within ReadLimits::kMaxCount, no more flags than a row can have slots.
+    void HoldWithinRanges() {
+        lumi::ReadLimits::HoldCount(currentDay);
+        lumi::ReadLimits::HoldCount(consecutiveDays);
+        if (claimedDays.size() > static_cast<size_t>(DailyRewardDefinition::kMaxDays))
+            claimedDays.resize(DailyRewardDefinition::kMaxDays);
+    }
 };
 
 LUMI_JSON_RECORD(DailyRewardProgress, currentDay, claimedDays, consecutiveDays)

@@ -1,5 +1,6 @@
 #include "game/events/gifts/RelationshipGiftController.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -33,7 +34,9 @@ void RelationshipGiftController::OnInitialized() {
             Log::Warning("[RelationshipGift] Unreadable gift times - starting an empty stack");
             StartEmpty(currentTime);
         } else {
+            giftProgress.currentStacks = std::min(giftProgress.currentStacks, definition->maxStacks);
             LogStacks();
+            HoldTimesWithin(currentTime);
             ProcessOfflineGeneration(currentTime);
         }
     }
@@ -80,9 +83,24 @@ void RelationshipGiftController::UpdateEvent(const lumi::LocalDateTime& now) {
     if (!definition || !progress)
         return;
     currentTime = now;
+    HoldTimesWithin(now);
     if (giftProgress.currentStacks < definition->maxStacks && now >= giftProgress.NextAvailableTime())
         GenerateGift(now);
     progress->StampUpdate(now);
+}
+
+void RelationshipGiftController::HoldTimesWithin(const lumi::LocalDateTime& now) {
+    const lumi::LocalDateTime latestNext = CalculateNextGenerationTime(now);
+    const bool lastLater = giftProgress.LastGenerationTime() > now;
+    const bool nextLater = giftProgress.NextAvailableTime() > latestNext;
+    if (!lastLater && !nextLater)
+        return;
+    if (lastLater)
+        giftProgress.SetLastGenerationTime(now);
+    if (nextLater)
+        giftProgress.SetNextAvailableTime(latestNext);
+    Log::Info("[RelationshipGift] The clock reads earlier than the saved gift times; the next gift is at most one cooldown away");
+    SaveCustomData();
 }
 
 void RelationshipGiftController::ProcessOfflineGeneration(const lumi::LocalDateTime& now) {
@@ -142,7 +160,8 @@ RelationshipGiftProgressInfo RelationshipGiftController::BuildProgressInfo() con
     info.currentStacks = giftProgress.currentStacks;
     info.maxStacks = definition ? definition->maxStacks : 0;
     info.cooldownHours = definition ? definition->cooldownHours : 0;
-    info.nextGenerationTime = giftProgress.NextAvailableTime();
+    // Between two updates the clock may have gone back: the wait shown is never above a cooldown.
+    info.nextGenerationTime = std::min(giftProgress.NextAvailableTime(), CalculateNextGenerationTime(Now()));
     info.timeUntilNextGeneration = info.nextGenerationTime - Now();
     info.canClaim = giftProgress.currentStacks > 0;
     info.totalGiftsClaimed = giftProgress.totalGiftsClaimed;

@@ -13,8 +13,10 @@ namespace Lumivale::Events {
 // time. During play an update adds at most one due gift; at start-up the gifts that fell due
 // while the game was closed are added on the cooldown grid of the last gift. A claim that empties
 // the stack restarts the clock from now. A record that cannot be read starts again with an empty
-// stack and the next gift one cooldown away, so a broken file never hands out a full stack. The
-// event is always running.
+// stack and the next gift one cooldown away, so a broken file never hands out a full stack; a
+// saved stack holds at most the event's most. A clock set back never lengthens the wait: no gift
+// time stays later than now, and the next gift is never more than one cooldown away. The event is
+// always running.
 class RelationshipGiftController : public EventControllerOf<RelationshipGiftDefinition> {
 public:
     void UpdateEvent(const lumi::LocalDateTime& now) override;
@@ -44,6 +46,9 @@ private:
     // After an unreadable record: nothing waiting, the next gift one cooldown away.
     void StartEmpty(const lumi::LocalDateTime& time);
     void LogStacks() const;
+    // The clock as it reads now, set back or not: the last gift no later than now and the next
+    // one no later than a cooldown from now; saved when that changes the record.
+    void HoldTimesWithin(const lumi::LocalDateTime& now);
 
     RelationshipGiftProgress giftProgress;
 };

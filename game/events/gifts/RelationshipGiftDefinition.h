@@ -17,6 +17,10 @@ public:
     // The live gift from the saved one; true when there is one.
     bool ReconstructReward();
     void PrepareForSerialization();
+    // A gift from every hour to every kMaxCooldownHours, and from 1 to kMaxStacks waiting.
+    void HoldWithinRanges();
+    static constexpr int kMaxCooldownHours = 30 * 24;
+    static constexpr int kMaxStacks = 99;
 
     int cooldownHours = 8;
     int maxStacks = 3;

@@ -7,6 +7,7 @@
 #include "engine/clock/TimeSpan.h"
 #include "engine/data/Json.h"
 #include "game/events/core/DateText.h"
+#include "game/events/gifts/RelationshipGiftDefinition.h"
 
 struct RewardData;
 
@@ -31,6 +32,14 @@ struct RelationshipGiftProgress {
     int totalGiftsGenerated = 0;
     std::string lastGenerationTimeString;
     std::string nextAvailableTimeString;
+
+    // Stacks from 0 to the most any gift event keeps (the event's own most is held by its
+    // controller), totals within ReadLimits::kMaxCount.
+    void HoldWithinRanges() {
+        lumi::ReadLimits::Hold(currentStacks, 0, RelationshipGiftDefinition::kMaxStacks);
+        lumi::ReadLimits::HoldCount(totalGiftsClaimed);
+        lumi::ReadLimits::HoldCount(totalGiftsGenerated);
+    }
 
 private:
     mutable lumi::LocalDateTime lastGenerationTime_;

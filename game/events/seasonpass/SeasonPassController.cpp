@@ -6,6 +6,7 @@
 #include "engine/data/Json.h"
 #include "engine/text/Format.h"
 #include "game/events/core/EventProgress.h"
+#include "game/events/core/KindRecord.h"
 #include "game/events/seasonpass/SeasonPassDefinition.h"
 #include "game/orders/rewards/RewardData.h"
 
@@ -36,15 +37,12 @@ void SeasonPassController::ReadRecord() {
         SaveCustomData();
         return;
     }
-    std::string error;
-    SeasonPassProgress loaded;
-    if (!lumi::Json::Parse(progress->customData, loaded, error)) {
-        Log::Error("[SeasonPass] Error loading: " + error);
+    if (KindRecord::Read(progress->customData, seasonProgress, "[SeasonPass] Error loading: ") !=
+        KindRecord::Outcome::Read) {
         seasonProgress = SeasonPassProgress(TotalLevels());
         SaveCustomData();
         return;
     }
-    seasonProgress = std::move(loaded);
     FitArrays();
 }
 
@@ -69,15 +67,18 @@ void SeasonPassController::UpdateEvent(const LocalDateTime& now) {
         return;
     currentTime = now;
     definition->CalculateSchedule(now);
+    // Only a later season resets the record: a clock set back into an earlier season (or the
+    // days before it) keeps it, and the record keeps naming its own season.
     const int64_t seasonStart = definition->calculatedStartTime.ToUnixSeconds();
     const int64_t recordSeason = seasonProgress.seasonStartTimeStamp;
-    if (progress->LastUpdateTime() < definition->calculatedStartTime ||
-        (recordSeason != 0 && recordSeason != seasonStart)) {
+    const bool laterSeason = recordSeason != 0 ? recordSeason < seasonStart
+                                               : progress->LastUpdateTime() < definition->calculatedStartTime;
+    if (laterSeason) {
         Log::Info("[SeasonPass] New season detected! Resetting.");
         ResetProgress();
     }
     if (SetStateFromWindow(now) == EventState::Active) {
-        if (seasonProgress.seasonStartTimeStamp != seasonStart) {
+        if (seasonProgress.seasonStartTimeStamp == 0) {
             seasonProgress.seasonStartTimeStamp = seasonStart;
             SaveCustomData();
         }

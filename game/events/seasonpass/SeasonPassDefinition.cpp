@@ -1,6 +1,7 @@
 #include "game/events/seasonpass/SeasonPassDefinition.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/ReadLimits.h"
 #include "engine/text/Format.h"
 #include "game/events/core/RewardVisuals.h"
 
@@ -10,6 +11,16 @@ namespace Lumivale::Events {
 
 bool SeasonPassDefinition::IsValid() const {
     return EventDefinition::IsValid() && static_cast<int>(serializedRewards.size()) == totalLevels;
+}
+
+void SeasonPassDefinition::HoldWithinRanges() {
+    EventDefinition::HoldWithinRanges();
+    lumi::ReadLimits::Hold(totalLevels, 1, kMaxLevels);
+    lumi::ReadLimits::Hold(starsPerLevel, 1, kMaxStarsPerLevel);
+    lumi::ReadLimits::Hold(seasonDurationDays, 1, kMaxDurationDays);
+    lumi::ReadLimits::Hold(premiumPrice, 0, RewardData::kMaxAmount);
+    if (serializedRewards.size() > static_cast<size_t>(kMaxLevels))
+        serializedRewards.resize(kMaxLevels);
 }
 
 void SeasonPassDefinition::CalculateSchedule(const lumi::LocalDateTime& now) {

@@ -22,6 +22,11 @@ public:
 
     void ReconstructRewards();
     void PrepareForSerialization();
+    // From 1 to kMaxLevels levels of 1 to kMaxStarsPerLevel stars, no more saved rows than
+    // levels can take, a price from 0 to RewardData::kMaxAmount.
+    void HoldWithinRanges();
+    static constexpr int kMaxLevels = 100;
+    static constexpr int kMaxStarsPerLevel = 1000;
     // The row of a level, or none outside the rows.
     const SeasonPassReward* GetRewardForLevel(int level) const;
     std::shared_ptr<RewardData> GetFreeRewardForLevel(int level) const;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/data/ReadLimits.h"
+#include "game/events/seasonpass/SeasonPassDefinition.h"
+
 namespace Lumivale::Events {
 
 void SeasonPassProgress::Reset() {
@@ -13,6 +16,17 @@ void SeasonPassProgress::Reset() {
     std::fill(claimedPremiumRewards.begin(), claimedPremiumRewards.end(), false);
     seasonStartTimeStamp = 0;
     premiumPurchaseDate = lumi::LocalDateTime::MinValue();
+}
+
+void SeasonPassProgress::HoldWithinRanges() {
+    lumi::ReadLimits::Hold(currentLevel, 0, SeasonPassDefinition::kMaxLevels - 1);
+    lumi::ReadLimits::HoldCount(currentStars);
+    lumi::ReadLimits::HoldCount(totalStarsEarned);
+    for (std::vector<bool>* claimed : {&claimedFreeRewards, &claimedPremiumRewards}) {
+        if (claimed->size() > static_cast<size_t>(SeasonPassDefinition::kMaxLevels))
+            claimed->resize(SeasonPassDefinition::kMaxLevels);
+    }
+    lumi::ReadLimits::Hold(seasonStartTimeStamp, 0, lumi::ReadLimits::kLatestTime);
 }
 
 const SeasonPassReward* SeasonPassProgressInfo::GetRewardForLevel(int level) const {

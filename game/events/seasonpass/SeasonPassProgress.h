@@ -23,6 +23,10 @@ struct SeasonPassProgress {
 
     // Level 0, no stars, no pass, nothing claimed; the arrays keep their lengths.
     void Reset();
+    // A level below the most a season has (the season's own levels are held by its controller),
+    // stars within ReadLimits::kMaxCount, no more claim flags than levels, a start within the
+    // saved times.
+    void HoldWithinRanges();
 
     int currentLevel = 0;  // 0-based; every level up to it is reached
     int currentStars = 0;  // towards the next level; grows on at the last level

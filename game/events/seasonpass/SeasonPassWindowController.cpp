@@ -306,8 +306,10 @@ std::string SeasonPassWindowController::SeasonIdNow() const {
 int SeasonPassWindowController::ReadAnimatedLevel() {
     const std::string season = SeasonIdNow();
     const std::string stored = lumi::Settings::GetString(SEASON_PASS_ID_KEY, "");
+    // A level the season has: the rows are animated from it.
     if (stored == season)
-        return lumi::Settings::GetInt(LAST_ANIMATED_LEVEL_KEY, 0);
+        return lumi::Settings::GetInt(LAST_ANIMATED_LEVEL_KEY, 0, 0,
+                                      seasonPassController ? seasonPassController->BuildProgressInfo().totalLevels : 0);
     Log::Info("[SeasonPassWindow] Season changed from '" + stored + "' to '" + season +
               "', resetting animation progress");
     lumi::Settings::SetInt(LAST_ANIMATED_LEVEL_KEY, 0);

@@ -14,6 +14,10 @@ class WordGuessingDefinition : public EventDefinition {
 public:
     WordGuessingDefinition();
     const char* ClassName() const override { return "WordGuessingDefinition"; }
+    // From 1 to kMaxAttempts tries a day at words of 2 to kMaxWordLength letters.
+    void HoldWithinRanges();
+    static constexpr int kMaxAttempts = 10;
+    static constexpr int kMaxWordLength = 10;
 
     int maxAttempts = 6;
     int wordLength = 5;

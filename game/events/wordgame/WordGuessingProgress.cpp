@@ -2,11 +2,21 @@
 
 #include "engine/clock/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/data/ReadLimits.h"
 #include "engine/text/Format.h"
+#include "game/events/wordgame/WordGuessingDefinition.h"
 
 namespace Lumivale::Events {
 
 WordGuessingProgress::WordGuessingProgress() : lastPlayDateString(lumi::LocalDateTime::MinValue().ToString("o")) {}
+
+void WordGuessingProgress::HoldWithinRanges() {
+    lumi::ReadLimits::Hold(attemptsUsed, 0, WordGuessingDefinition::kMaxAttempts);
+    if (guesses.size() > static_cast<size_t>(WordGuessingDefinition::kMaxAttempts))
+        guesses.resize(WordGuessingDefinition::kMaxAttempts);
+    for (int* count : {&totalWordsFound, &totalAttemptsUsed, &streakDays, &maxStreak})
+        lumi::ReadLimits::HoldCount(*count);
+}
 
 lumi::LocalDateTime WordGuessingProgress::LastPlayDate() const {
     if (lastPlayDate_ == lumi::LocalDateTime::MinValue() && !lastPlayDateString.empty()) {

@@ -25,6 +25,9 @@ public:
     bool HasTodaysWord(const lumi::LocalDateTime& today) const;
     // An empty guess is ignored.
     void AddGuess(const std::string& guess);
+    // Tries within the most a day has (the event's own most is held by its controller), totals
+    // and streaks within ReadLimits::kMaxCount.
+    void HoldWithinRanges();
 
     std::string todaysWord;
     int attemptsUsed = 0;

@@ -24,6 +24,9 @@ struct RewardData {
         AdFree = 8,
     };
     enum class RewardVisualType { Sprite = 0, Prefab = 1 };
+    // The most one reward read from a file may pay: far above any reward of the game's content
+    // (a shop package pays 1,500 coins), so a file cannot pay a fortune nor, summed, overflow.
+    static constexpr int kMaxAmount = 100'000;
 
     bool isSpend = false;
     RewardType type = RewardType::Energy;

@@ -4,6 +4,7 @@
 
 #include "engine/clock/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/data/ReadLimits.h"
 #include "engine/data/Settings.h"
 #include "engine/text/Format.h"
 #include "game/shop/core/ShopPackage.h"
@@ -73,7 +74,7 @@ void LocalShopProvider::Cleanup() {
 }
 
 int LocalShopProvider::GetPurchaseCount(const std::string& productId) {
-    return lumi::Settings::GetInt(kCountKeyPrefix + productId, 0);
+    return lumi::Settings::GetInt(kCountKeyPrefix + productId, 0, 0, lumi::ReadLimits::kMaxCount);
 }
 
 void LocalShopProvider::IncrementPurchaseCount(const std::string& productId) {

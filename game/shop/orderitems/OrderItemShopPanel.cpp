@@ -47,7 +47,8 @@ std::vector<ItemData*> OrderItemShopPanel::GetOrPickTodaysItems() {
     const std::string today = ShopTodayText();
     if (Settings::GetString(PREF_DATE) == today) {
         std::vector<ItemData*> stored;
-        const int count = Settings::GetInt(PREF_COUNT, 0);
+        // No more picks than the panel has slots, whatever the file says.
+        const int count = Settings::GetInt(PREF_COUNT, 0, 0, static_cast<int>(slots.size()));
         for (int i = 0; i < count; ++i) {
             const std::string id = Settings::GetString(IdKey(i));
             if (ItemData* item = id.empty() ? nullptr : ItemDatabase::GetItem(id))

@@ -24,9 +24,13 @@ LUMI_JSON_RECORD(InventoryItemInstanceSaveData, itemId, instanceId, effects)
 
 struct InventorySaveData {
     static constexpr int kDefaultCapacity = 10;
+    // The most places a saved inventory may claim: ten times what the game gives.
+    static constexpr int kMaxCapacity = 10 * kDefaultCapacity;
 
     std::vector<InventoryItemInstanceSaveData> itemInstances;  // in inventory order
     int capacity = kDefaultCapacity;
+
+    void HoldWithinRanges() { lumi::ReadLimits::Hold(capacity, 0, kMaxCapacity); }
 
     bool operator==(const InventorySaveData&) const = default;
 };

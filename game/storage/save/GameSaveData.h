@@ -5,6 +5,7 @@
 
 #include "engine/clock/LocalDateTime.h"
 #include "engine/data/Json.h"
+#include "engine/data/ReadLimits.h"
 
 // The whole save file: one member per save section (SaveSections, in their order: the board with
 // its items' effects, the inventory, the prize stack, the player's progress, ...), then the
@@ -13,7 +14,7 @@ struct GameSaveData {
     static constexpr const char* kSaveVersion = "1.0";
     // Unix times read from a save file are brought within 0 and this (2100-01-01), so that
     // no time from a file overflows the time-away arithmetic.
-    static constexpr int64_t kLatestTime = 4102444800;
+    static constexpr int64_t kLatestTime = lumi::ReadLimits::kLatestTime;
 
     // The sections by key, in file order; a section the file lacks (or holds as null) is absent.
     lumi::JsonValue sections = lumi::JsonValue::object();

@@ -40,6 +40,26 @@ struct FrozenState {
 };
 LUMI_JSON_RECORD(FrozenState, turnsRemaining, frozenAt)
 
+// A record that holds its numbers to its own ranges and refuses itself without an id.
+struct Gift {
+    std::string id;
+    int stacks = 0;
+    float hours = 8;
+    void HoldWithinRanges() {
+        ReadLimits::Hold(stacks, 0, 3);
+        ReadLimits::Hold(hours, 1.f, 24.f);
+    }
+    std::string UnusableBecause() const { return id.empty() ? "a gift without an id" : ""; }
+};
+LUMI_JSON_RECORD(Gift, id, stacks, hours)
+
+enum class Kind { First = 0, Second = 1 };
+struct Gifts {
+    Kind kind = Kind::First;
+    std::vector<Gift> gifts;
+};
+LUMI_JSON_RECORD(Gifts, kind, gifts)
+
 struct SavedEffect {
     std::string effectType;
     std::string serializedData;
@@ -161,6 +181,51 @@ TEST(JsonTest, NumbersBeyondTheirTypeReadAsItsNearestValue) {
     }
 }
 
+// A record's own ranges apply wherever it is read, nested in a list too, after its type's; one
+// that cannot be used fails the read of everything around it, as unreadable text does.
+TEST(JsonTest, RecordsHoldTheirNumbersToTheirRangesAndRefuseWhatCannotBeUsed) {
+    struct Case {
+        const char* gift;
+        int stacks;
+        float hours;
+    };
+    const Case cases[] = {
+        {R"({"id": "a", "stacks": -7, "hours": 0})", 0, 1.f},
+        {R"({"id": "a", "stacks": 2147483647, "hours": 1e300})", 3, 24.f},
+        {R"({"id": "a", "stacks": 1e300, "hours": -1e300})", 3, 1.f},
+        {R"({"id": "a", "stacks": 2.9, "hours": 2.5})", 2, 2.5f},
+        {R"({"id": "a"})", 0, 8.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gift);
+        Gifts read;
+        std::string error;
+        ASSERT_TRUE(Json::Parse(std::string(R"({"kind": 1, "gifts": [)") + c.gift + "]}", read, error)) << error;
+        ASSERT_EQ(read.gifts.size(), 1u);
+        EXPECT_EQ(read.gifts[0].stacks, c.stacks);
+        EXPECT_EQ(read.gifts[0].hours, c.hours);
+        EXPECT_EQ(read.kind, Kind::Second);
+    }
+    Gifts kept;
+    kept.gifts = {Gift{"kept", 1, 8}};
+    std::string error;
+    EXPECT_FALSE(Json::Parse(R"({"gifts": [{"id": "b"}, {"stacks": 1}]})", kept, error));
+    EXPECT_NE(error.find("a gift without an id"), std::string::npos) << error;
+    ASSERT_EQ(kept.gifts.size(), 1u);
+    EXPECT_EQ(kept.gifts[0].id, "kept");
+}
+
+// Enumerations are written as numbers; one beyond the underlying type reads as its nearest
+// value instead of overflowing the conversion.
+TEST(JsonTest, EnumerationNumbersBeyondTheirTypeReadAsItsNearestValue) {
+    for (const char* text : {R"({"kind": 1e300})", R"({"kind": 18446744073709551615})"}) {
+        Gifts read;
+        std::string error;
+        ASSERT_TRUE(Json::Parse(text, read, error)) << error;
+        EXPECT_EQ(static_cast<int>(read.kind), INT_MAX) << text;
+    }
+}
+
 // A file is read whole and its JSON written back and walked recursively, so text beyond the
 // limits must be refused before it is built: 100 000 levels of nesting crashed the writer.
 TEST(JsonTest, TextDeeperOrLargerThanTheLimitsIsRefused) {
@@ -175,6 +240,9 @@ TEST(JsonTest, TextDeeperOrLargerThanTheLimitsIsRefused) {
         EXPECT_FALSE(Json::Parse(deep, value, error));
         EXPECT_NE(error.find("deeper than 64 levels"), std::string::npos) << error;
     }
+    // Brackets inside strings, escaped quotes included, do not nest.
+    const std::string quoted = "[\"" + std::string(200, '[') + "\\\"" + std::string(200, '{') + "\"]";
+    EXPECT_TRUE(Json::Parse(quoted, value, error)) << error;
     const std::string huge = "\"" + std::string(ReadLimits::kMaxBytes, 'a') + "\"";
     EXPECT_FALSE(Json::Parse(huge, value, error));
     EXPECT_NE(error.find("larger than the 16 MiB"), std::string::npos) << error;

@@ -91,6 +91,66 @@ TEST_F(SettingsTest, CorruptFileIsSetAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(Settings::GetInt("coins"), 2);
 }
 
+// What the player did and paid for is in the last good copy written with every save: a damaged
+// file is set aside and the store comes back from the copy, which takes the file's place.
+TEST_F(SettingsTest, ADamagedFileComesBackFromItsLastGoodCopy) {
+    const std::string copyName = "settings_backup.json";
+    struct Case {
+        const char* name;
+        std::string file;  // empty: the file is gone
+        std::string copy;  // what the copy holds after the save; empty: as the save wrote it
+        int expected;      // what "SeasonPass" reads back
+    };
+    const Case cases[] = {
+        {"Truncated", "{\"SeasonPass\": 1, \"Tutor", "", 1},
+        {"NotAnObject", "[1, 2]", "", 1},
+        {"TooDeep", std::string(1000, '[') + std::string(1000, ']'), "", 1},
+        {"Gone", "", "", 1},
+        {"CopyDamagedToo", "{\"Season", "{\"Season", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings::ResetForTests();
+        for (const std::string& file : DataFolder::List())
+            ASSERT_TRUE(DataFolder::Delete(file));
+        Settings::SetInt("SeasonPass", 1);
+        Settings::SetString("TutorialProgress_v2", "{\"completedSteps\": [\"welcome\"]}");
+        ASSERT_TRUE(Settings::Save());
+        EXPECT_EQ(DataFolder::ReadText(copyName), DataFolder::ReadText(Settings::kFileName));
+        if (c.file.empty())
+            ASSERT_TRUE(DataFolder::Delete(Settings::kFileName));
+        else
+            WriteFile(c.file);
+        if (!c.copy.empty())
+            ASSERT_TRUE(DataFolder::WriteText(copyName, c.copy));
+        Settings::ResetForTests();
+        log.Clear();
+
+        EXPECT_EQ(Settings::GetInt("SeasonPass", -1), c.expected);
+        const bool restored = c.expected == 1;
+        EXPECT_EQ(Settings::GetString("TutorialProgress_v2").empty(), !restored);
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "restored from its last good copy"), restored);
+        EXPECT_EQ(DataFolder::Exists(Settings::kFileName), restored) << "the copy takes the file's place";
+        const std::vector<std::string> files = DataFolder::List();
+        const auto setAside = std::count_if(files.begin(), files.end(),
+                                            [](const std::string& f) { return f.find(".corrupt_") != std::string::npos; });
+        EXPECT_EQ(setAside, (c.file.empty() ? 0 : 1) + (restored ? 0 : 1)) << "nothing damaged is written over";
+    }
+}
+
+TEST_F(SettingsTest, IntsReadWithinTheRangeTheirUseGives) {
+    struct Case {
+        const char* text;
+        int expected;
+    };
+    for (const Case c : {Case{"-7", 0}, Case{"2147483647", 50}, Case{"1e300", 4}, Case{"12", 12}, Case{"\"12\"", 4}}) {
+        SCOPED_TRACE(c.text);
+        Settings::ResetForTests();
+        WriteFile(std::string("{\"level\": ") + c.text + "}");
+        EXPECT_EQ(Settings::GetInt("level", 4, 0, 50), c.expected);
+    }
+}
+
 TEST_F(SettingsTest, ChangingTheDataRootReloads) {
     Settings::SetInt("level", 4);
     ASSERT_TRUE(Settings::Save());

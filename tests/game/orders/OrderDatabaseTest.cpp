@@ -8,7 +8,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/DataFolder.h"
+#include "engine/data/ReadLimits.h"
+#include "game/orders/Order.h"
 #include "game/orders/OrderDatabase.h"
+#include "game/orders/rewards/RewardData.h"
 #include "tests/game/orders/OrderFiles.h"
 
 namespace {
@@ -234,9 +237,11 @@ TEST_F(OrderDatabaseTest, ACorruptCopyIsKeptAsideAndItsShippedFileRestored) {
     Ship("Level01", FileJson({OrderJson("a", "baker", 1)}));
     Ship("Level02", FileJson({OrderJson("b", "tailor", 2)}));
     Start();
-    // Cut short, then nested far deeper than any order file: both are set aside, each kept.
+    // Cut short, nested far deeper than any order file, too large to read: each is set aside
+    // and kept, and the level's orders come back from the shipped file.
     const std::vector<std::string> broken{"{\"orders\": [{\"orderId\": ",
-                                          "{\"orders\": " + std::string(100000, '[') + std::string(100000, ']') + "}"};
+                                          "{\"orders\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+                                          "{\"orders\": []}" + std::string(lumi::ReadLimits::kMaxBytes, ' ')};
     for (const std::string& text : broken) {
         WriteCopy("Level01", text);
         LogCapture log;
@@ -255,6 +260,29 @@ TEST_F(OrderDatabaseTest, ACorruptCopyIsKeptAsideAndItsShippedFileRestored) {
     std::sort(kept.begin(), kept.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(kept, expected);
+}
+
+// Numbers no order file of the game holds: coins below 0 would take them from the player, rows of
+// 2^31-1 items overflowed their sum, a level of 2^31-1 was waited for.
+TEST_F(OrderDatabaseTest, NumbersAreReadIntoWhatAnOrderCanAskAndPay) {
+    Ship("Level01", R"({"orders": [{"orderId": "a", "customerId": "baker", "unlockLevel": 2147483647,
+        "reward": -500, "requiredItems": [{"itemId": "screw_1", "quantity": 2147483647},
+                                          {"itemId": "screw_1", "quantity": 2147483647},
+                                          {"itemId": "screw_2", "quantity": -2147483648}]},
+        {"orderId": "b", "customerId": "baker", "unlockLevel": 1, "reward": 1e300,
+         "requiredItems": [{"itemId": "screw_1", "quantity": 2.5}]}]})");
+    Start();
+    const std::shared_ptr<Order> a = OrderDatabase::GetOrderById("a");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->reward, 0);
+    EXPECT_EQ(a->unlockLevel, Order::kMaxUnlockLevel);
+    const std::vector<Order::OrderItem> asked = a->Requirements();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].quantity, 2 * Order::OrderItem::kMaxQuantity);
+    const std::shared_ptr<Order> b = OrderDatabase::GetOrderById("b");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->reward, RewardData::kMaxAmount);
+    EXPECT_EQ(b->Requirements().at(0).quantity, 2);
 }
 
 TEST_F(OrderDatabaseTest, RowsOfNothingAreReportedWhenTheFileIsRead) {

@@ -113,7 +113,9 @@ float GarbageEffect::GetTimerProgress() const {
 void GarbageEffect::SetGarbageState(bool hasItem, int64_t startTimestamp, std::string itemId) {
     timer.Stop();
     hasStoredItem = hasItem;
-    storageStartTimestamp = startTimestamp;
+    // A start later than now (the clock was set back) counts from now: the bin keeps the item
+    // its retention time at most.
+    storageStartTimestamp = std::min(startTimestamp, Now());
     storedItemId = std::move(itemId);
     Log::Info(lumi::Format("Garbage state set - HasItem: {0}, ItemID: {1}, Timestamp: {2}", hasStoredItem,
                            storedItemId, storageStartTimestamp));

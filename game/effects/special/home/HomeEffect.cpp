@@ -188,7 +188,8 @@ bool HomeEffect::TryDedicateItem(const std::string& itemId, ItemData*& rewardIte
 // ---- Loading ----
 
 void HomeEffect::SetHomeState(int64_t lastInteractionTime) {
-    lastInteractionTimestamp = lastInteractionTime;
+    // A time later than now (the clock was set back) counts from now.
+    lastInteractionTimestamp = std::min(lastInteractionTime, Now());
     Log::Info(lumi::Format("Home state set - Last interaction: {0}", lastInteractionTimestamp));
 }
 

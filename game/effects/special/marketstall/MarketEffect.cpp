@@ -5,11 +5,13 @@
 
 #include "engine/clock/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/data/ReadLimits.h"
 #include "engine/text/Format.h"
 #include "game/board/items/ItemData.h"
 #include "game/board/items/ItemDatabase.h"
 #include "game/effects/special/marketstall/MarketEffectConfig.h"
 #include "game/effects/special/marketstall/MarketItemController.h"
+#include "game/orders/rewards/RewardData.h"
 
 using lumi::Log;
 
@@ -122,9 +124,11 @@ bool MarketEffect::IsSold() const {
 void MarketEffect::SetMarketState(bool hasItem, int64_t startTimestamp, std::string itemId, int price) {
     timer.Stop();
     hasItemForSale = hasItem;
-    saleStartTimestamp = startTimestamp;
+    // A sale begun later than now (the clock was set back) counts from now: it takes its
+    // length at most. The price is what a reward may pay.
+    saleStartTimestamp = std::min(startTimestamp, Now());
     itemIdForSale = std::move(itemId);
-    sellPrice = price;
+    sellPrice = lumi::ReadLimits::Within(price, 0, RewardData::kMaxAmount);
     Log::Info(lumi::Format("Market state set - HasItem: {0}, ItemID: {1}, Price: {2}, Timestamp: {3}",
                            hasItemForSale, itemIdForSale, sellPrice, saleStartTimestamp));
 }

@@ -98,7 +98,9 @@ void TransmuterCooldownEffect::SetState(std::string input, std::string output, b
     outputItemId = std::move(output);
     isTransmuting = transmuting;
     hasOutputReady = ready;
-    startTimestamp = transmuting ? (startedAt > 0 ? startedAt : Now()) : 0;
+    // A start later than now (the clock was set back) counts from now: the transmutation takes
+    // its length at most.
+    startTimestamp = transmuting ? (startedAt > 0 ? std::min(startedAt, Now()) : Now()) : 0;
     if (!isTransmuting) {
         timer.Stop();
         return;

@@ -13,7 +13,8 @@ TreasureChestStateEffect::TreasureChestStateEffect(const TreasureChestStateEffec
       canMergeWhenOpened(chestConfig.defaultCanMergeWhenOpened) {}
 
 void TreasureChestStateEffect::SetState(int remaining, bool opened) {
-    generationsRemaining = std::max(0, remaining);
+    // A saved chest never holds more uses than a new one.
+    generationsRemaining = std::clamp(remaining, 0, std::max(maxGenerations, 0));
     isOpened = opened;
 }
 

@@ -7,6 +7,8 @@
 
 #include "engine/clock/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/data/DataFolder.h"
+#include "engine/data/Settings.h"
 #include "game/shop/core/ShopPackage.h"
 #include "tests/support/TempDataFolder.h"
 
@@ -67,6 +69,25 @@ TEST_F(LocalShopProviderTest, ALimitOfOneSellsOnceEvenAfterARestart) {
 
     restarted.ResetPurchaseCounts();
     EXPECT_TRUE(Buy(restarted, "once").success);
+}
+
+// A count in the settings that no purchase wrote: a negative one once sold the once-only package
+// six more times.
+TEST_F(LocalShopProviderTest, ACountFromTheFileNeverSellsALimitedPackageBeyondItsLimit) {
+    struct Case {
+        const char* count;
+        bool sells;
+    };
+    for (const Case c : {Case{"-5", true}, Case{"-2147483648", true}, Case{"0", true}, Case{"1", false},
+                         Case{"2147483647", false}, Case{"1e300", true}}) {
+        SCOPED_TRACE(c.count);
+        ASSERT_TRUE(lumi::DataFolder::WriteText("settings.json", std::string("{\"ShopPurchaseCount_once\": ") + c.count + "}"));
+        lumi::Settings::ResetForTests();
+        LocalShopProvider restarted(list);
+        restarted.Initialize(nullptr);
+        EXPECT_EQ(Buy(restarted, "once").success, c.sells);
+        EXPECT_FALSE(Buy(restarted, "once").success) << "never a second time";
+    }
 }
 
 TEST_F(LocalShopProviderTest, LimitsOfZeroOrLessAreUnlimitedAndHiddenPackagesSellById) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <set>
 #include <string>
@@ -122,6 +123,20 @@ TEST_F(OrderItemShopPanelTest, TheDaysPicksAreKeptAllDayAndReplacedTheNextDay) {
     panel->Refresh();
     EXPECT_EQ(lumi::Settings::GetString("OrderShop_Date"), "2026-12-30");
     EXPECT_EQ(Shown().size(), 3u);
+}
+
+// A count of 2^31-1 picks in the settings bounded a loop at every start: the panel reads no more
+// picks than it has slots.
+TEST_F(OrderItemShopPanelTest, ThePicksReadAreNoMoreThanTheSlots) {
+    const std::vector<std::string> today = Shown();
+    lumi::Settings::SetInt("OrderShop_Count", INT_MAX);
+    panel->Refresh();
+    EXPECT_EQ(Shown(), today);
+    // None read: the day's picks are drawn again.
+    lumi::Settings::SetInt("OrderShop_Count", -7);
+    panel->Refresh();
+    EXPECT_EQ(Shown().size(), today.size());
+    EXPECT_EQ(lumi::Settings::GetInt("OrderShop_Count"), 3);
 }
 
 TEST_F(OrderItemShopPanelTest, ABoughtItemReachesThePrizeStackEvenWhenTheShopCloses) {

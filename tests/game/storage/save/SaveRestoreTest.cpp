@@ -179,7 +179,8 @@ TEST_P(TimeAwayTest, EndsTheRestsThatRanOutWhileAway) {
         EXPECT_EQ(early.generationsCount, 0) << "a rest that ended starts the count again";
     }
     if (late.isOnCooldown) {
-        EXPECT_NEAR(late.GetRemainingCooldownTime(), 120 - GetParam().away, 1);
+        // Never longer than the rest itself, whichever way the clock moved.
+        EXPECT_NEAR(late.GetRemainingCooldownTime(), std::min(120, 120 - GetParam().away), 1);
     }
 }
 
