@@ -8,8 +8,8 @@ namespace lumi {
 
 class Scene;
 
-// The live scene as the player sees it, as JSON, so that tests and scripted checks can assert
-// what is on the screen without reading pixels:
+// The live scene as the player sees it (ShownScene), as JSON, so that tests and scripted checks
+// can assert what is on the screen without reading pixels:
 //   "screen":  {"width", "height"}: the screen the rects are in
 //   "windows": the ids of the open windows, frame by frame from the bottom one to the one on top
 //   "objects": every object active in the hierarchy, depth first in tree order, each with

@@ -26,9 +26,7 @@ std::optional<Vec2> PointAt(const ScriptLine& line, size_t index) {
 
 // Press now, release in the next frame; the line after runs once the release has been played.
 void Tap(ScriptContext& context, Vec2 point) {
-    context.PointerDown(point);
-    context.PointerUp(point, 1);
-    context.WaitFrames(2);
+    context.WaitFrames(context.Tap(point));
 }
 
 bool Wait(ScriptContext& context, const ScriptLine& line) {
@@ -55,20 +53,13 @@ bool TapPoint(ScriptContext& context, const ScriptLine& line) {
     return true;
 }
 
-// Moves in even steps, one a frame, so the drag threshold is crossed while the pointer is held.
 bool Drag(ScriptContext& context, const ScriptLine& line) {
     const std::optional<Vec2> from = PointAt(line, 0), to = PointAt(line, 2);
     const std::optional<int> steps = line.args.size() == 5 ? line.Integer(4) : kDefaultDragFrames;
     if ((line.args.size() != 4 && line.args.size() != 5) || !from || !to || !steps || *steps < 1 ||
         *steps > kMaxDragFrames)
         return false;
-    const int count = *steps;
-    context.PointerDown(*from);
-    for (int i = 1; i <= count; ++i) {
-        context.PointerMove(Vec2::Lerp(*from, *to, static_cast<float>(i) / count), i);
-    }
-    context.PointerUp(*to, count + 1);
-    context.WaitFrames(count + 2);
+    context.WaitFrames(context.Drag(*from, *to, *steps));
     return true;
 }
 

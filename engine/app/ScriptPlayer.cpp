@@ -24,6 +24,7 @@ std::optional<ScriptPlayer> ScriptPlayer::Load(const std::filesystem::path& file
 
 void ScriptPlayer::Tick(Scene& scene, ScriptHost& host, double deltaSeconds) {
     RunDueActions(scene);
+    RunDriver(scene, host);
     while (next_ < lines_.size() && !Waiting()) {
         RunLine(scene, host, lines_[next_++]);
     }
@@ -36,7 +37,7 @@ bool ScriptPlayer::Finished() const {
 }
 
 bool ScriptPlayer::Waiting() const {
-    return frame_ < resumeFrame_ || elapsed_ + kTimeSlack < resumeTime_;
+    return driver_ != nullptr || frame_ < resumeFrame_ || elapsed_ + kTimeSlack < resumeTime_;
 }
 
 void ScriptPlayer::RunDueActions(Scene& scene) {
@@ -44,6 +45,19 @@ void ScriptPlayer::RunDueActions(Scene& scene) {
         auto action = std::move(scheduled_.begin()->second);
         scheduled_.erase(scheduled_.begin());
         action(scene);
+    }
+}
+
+void ScriptPlayer::RunDriver(Scene& scene, ScriptHost& host) {
+    if (!driver_ || frame_ < resumeFrame_ || elapsed_ + kTimeSlack < resumeTime_)
+        return;
+    // Held here while it runs, so that a driver it hands over to takes its place safely.
+    std::unique_ptr<ScriptDriver> running = std::move(driver_);
+    const ScriptLine line = driverLine_;
+    ScriptContext context(*this, scene, host, line);
+    if (!running->Tick(context) && !driver_) {
+        driver_ = std::move(running);
+        driverLine_ = line;
     }
 }
 

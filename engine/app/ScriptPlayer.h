@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/app/ScriptDriver.h"
 #include "engine/app/ScriptHost.h"
 #include "engine/app/ScriptLine.h"
 
@@ -15,8 +17,8 @@ namespace lumi {
 class Scene;
 
 // Plays an input script (see ScriptCommands for its steps) one frame at a time: the application
-// calls Tick before each frame's step. A line runs as soon as the waits before it are over; lines
-// that do not wait run in the same frame. A line with an unknown step or unfitting arguments is
+// calls Tick before each frame's step. A line runs as soon as the waits before it are over, and the
+// driver a line handed over (ScriptDriver) is done; lines that do not wait run in the same frame. A line with an unknown step or unfitting arguments is
 // logged with its line number and skipped.
 class ScriptPlayer {
 public:
@@ -35,6 +37,7 @@ private:
 
     void RunLine(Scene& scene, ScriptHost& host, const ScriptLine& line);
     void RunDueActions(Scene& scene);
+    void RunDriver(Scene& scene, ScriptHost& host);
     bool Waiting() const;
 
     std::vector<ScriptLine> lines_;
@@ -44,6 +47,8 @@ private:
     int64_t resumeFrame_ = 0;
     double resumeTime_ = 0;
     std::multimap<int64_t, std::function<void(Scene&)>> scheduled_;  // by frame, in the order made
+    std::unique_ptr<ScriptDriver> driver_;
+    ScriptLine driverLine_;  // the line that handed it over
 };
 
 }  // namespace lumi

@@ -1,5 +1,6 @@
 #include "game/scene/Features.h"
 
+#include "game/autoplay/AutoplayFeature.h"
 #include "game/board/audio/AudioFeature.h"
 #include "game/board/firstboard/FirstBoardFeature.h"
 #include "game/board/grid/BoardFeature.h"
@@ -84,4 +85,5 @@ void Features::EnsureRegistered() {
     PopupWindowsFeature::Register();
     LoadingWindowFeature::Register();
     StartupFeature::Register();
+    AutoplayFeature::Register();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/app/SceneDump.h"
+#include "engine/app/ShownScene.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Json.h"
@@ -44,9 +45,7 @@ public:
     // The first shown object whose path is `path` or ends with "/" + `path`; none without one.
     const JsonValue* Find(std::string_view path) const {
         for (const JsonValue& object : Objects()) {
-            const std::string& full = object["path"].get_ref<const std::string&>();
-            if (full == path ||
-                (full.size() > path.size() && full.ends_with(path) && full[full.size() - path.size() - 1] == '/'))
+            if (ShownScene::PathMatches(object["path"].get_ref<const std::string&>(), path))
                 return &object;
         }
         return nullptr;

@@ -176,7 +176,14 @@ void OrdersPanel::PlayWidgetCreationAnimation(CustomerOrderWidget& widget, int i
 
 // ---- Completable cards to the front
 
+// Every card shows at once whether its order can be completed, so that no card offers what the
+// board no longer holds; the strip brings the completable cards to the front only while no card
+// flies or completes, and catches up when the flights end.
 void OrdersPanel::UpdateOrderProgress() {
+    for (OrderPlaceholder& slot : _orderPlaceholders) {
+        if (slot.widget)
+            slot.widget->UpdateCompletionStatus();
+    }
     if (_isAnimating)
         return;
     if (AnyWidgetCompleting()) {
@@ -188,7 +195,6 @@ void OrdersPanel::UpdateOrderProgress() {
     for (OrderPlaceholder& slot : _orderPlaceholders) {
         if (!slot.widget)
             continue;
-        slot.widget->UpdateCompletionStatus();
         const bool canComplete = counts && slot.order && counts->CanCompleteOrder(*slot.order);
         changed = changed || canComplete != slot.canComplete;
         slot.canComplete = canComplete;

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "game/board/assets/DataAssetKinds.h"
 #include "game/orders/dialogue/DialogueManager.h"
+#include "game/orders/dialogue/DialogueRewardsSaveSection.h"
 #include "game/orders/dialogue/DialogueSettings.h"
 #include "game/orders/dialogue/DialogueWindowTemplate.h"
 #include "game/scene/GameWindowTemplates.h"
@@ -19,4 +20,5 @@ void DialogueFeature::Register() {
         manager->skipTypingOnClick = settings.skipTypingOnClick;
     });
     GameWindowTemplates::Add(ScreenIds::DialogueWindow, DialogueWindowTemplate::Build);
+    SaveSections::Add<DialogueRewardsSaveSection>();
 }

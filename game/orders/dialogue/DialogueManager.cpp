@@ -1,5 +1,6 @@
 #include "game/orders/dialogue/DialogueManager.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -152,14 +153,28 @@ void DialogueManager::OnChoiceSelected(int choiceIndex, lumi::Button* choiceButt
     const DialogueChoice& choice = currentNode->choices[static_cast<size_t>(choiceIndex)];
     Signals::Get<DialogueChoiceSelectedSignal>().Dispatch(&choice, choiceIndex);
 
-    std::vector<std::shared_ptr<RewardData>> rewards;
-    for (const auto& saved : choice.choiceRewards)
-        rewards.push_back(saved.ToRewardData());
+    std::vector<std::shared_ptr<RewardData>> rewards = RewardsToPay(choice);
     // The pops go on rising, and are credited, while the conversation moves on.
     if (RewardManager* rewardManager = RewardManager::Instance())
         rewardManager->ShowClaimRewards(std::move(rewards), choiceButton->GetObject(), &canvas->GetObject(),
                                         [] { Log::Info("reward calime for dialoge "); });
     MoveTo(choice.nextNodeIndex);
+}
+
+std::vector<std::shared_ptr<RewardData>> DialogueManager::RewardsToPay(const DialogueChoice& choice) {
+    std::vector<std::shared_ptr<RewardData>> rewards;
+    if (choice.choiceRewards.empty())
+        return rewards;
+    const std::string key = currentConversation->conversationID + "/" + std::to_string(currentNodeIndex);
+    if (std::find(paidAnswers.begin(), paidAnswers.end(), key) != paidAnswers.end()) {
+        Log::Info("[DialogueManager] The answers of " + key + " have paid their rewards before; not again");
+        return rewards;
+    }
+    for (const auto& saved : choice.choiceRewards)
+        rewards.push_back(saved.ToRewardData());
+    paidAnswers.push_back(key);
+    Signals::Get<DialogueAnswerRewardPaidSignal>().Dispatch(key);
+    return rewards;
 }
 
 void DialogueManager::MoveTo(int nodeIndex) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ class Button;
 }  // namespace lumi
 
 class DialogueUI;
+struct RewardData;
 
 // Plays one conversation at a time in the dialogue panel: shows node after node, types each
 // line out character by character (textSpeed seconds a character; a character is a code point
@@ -23,7 +25,9 @@ class DialogueUI;
 // where it is.
 //
 // An answer counts once: only while its node's answers are offered, so a second press, or a
-// press while the next line types, does nothing. Ending clears the conversation before the
+// press while the next line types, does nothing. A node's answer rewards are paid once per
+// player, whichever answer is taken and however often the conversation is shown: the answers
+// paid are kept in the save file (DialogueRewardsSaveSection). Ending clears the conversation before the
 // end is announced and the window asked to hide, so whatever a listener starts then stays.
 //
 // A scene service; the dialogue window calls Initialize with its panel and the conversation.
@@ -48,6 +52,10 @@ public:
     int GetCurrentNodeIndex() const { return currentNodeIndex; }
     const ConversationPtr& GetCurrentConversation() const { return currentConversation; }
 
+    // The answers paid so far, by key ("Merge_Beginning/5"), in the order they were paid.
+    const std::vector<std::string>& PaidAnswers() const { return paidAnswers; }
+    void RestorePaidAnswers(std::vector<std::string> answers) { paidAnswers = std::move(answers); }
+
     // Loads the file past the cache and plays it.
     bool StartConversationFromJSON(const std::string& fileName);
     static ConversationPtr PreloadConversationFromJSON(const std::string& fileName);
@@ -66,6 +74,8 @@ private:
     void ShowNodeOptions();
     // Goes on to the node at the index, or ends the conversation.
     void MoveTo(int nodeIndex);
+    // The rewards the current node's answer pays now: none when this node has paid before.
+    std::vector<std::shared_ptr<RewardData>> RewardsToPay(const DialogueChoice& choice);
 
     lumi::Ref<DialogueUI> _dialogueUI;
     ConversationPtr currentConversation;
@@ -76,4 +86,5 @@ private:
     // The current node's answers are on offer and none has been chosen.
     bool offeringChoices = false;
     lumi::RoutineHandle typing;
+    std::vector<std::string> paidAnswers;
 };

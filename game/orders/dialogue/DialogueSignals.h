@@ -15,5 +15,8 @@ struct DialogueEndedSignal : lumi::Signal<ConversationPtr> {};
 struct DialogueNodeChangedSignal : lumi::Signal<const DialogueNode*, int> {};
 // An answer was chosen (the answer, its index).
 struct DialogueChoiceSelectedSignal : lumi::Signal<const DialogueChoice*, int> {};
+// An answer's rewards were paid, for the first and only time (the answer's key: its
+// conversation's id and its node's index, "Merge_Beginning/5").
+struct DialogueAnswerRewardPaidSignal : lumi::Signal<std::string> {};
 // The dialogue window hid (conversation id).
 struct DialogueCompletedSignal : lumi::Signal<std::string> {};

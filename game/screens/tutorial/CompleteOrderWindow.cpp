@@ -2,8 +2,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "engine/routine/Waits.h"
+#include "engine/signal/Signal.h"
 #include "engine/ui/Button.h"
+#include "game/board/GameSignals.h"
 #include "game/orders/InventoryManager.h"
 #include "game/orders/Order.h"
 #include "game/orders/cards/CustomerOrderWidget.h"
@@ -50,33 +51,10 @@ lumi::Object* CompleteOrderWindow::HoleTarget() const {
     return _targetOrderWidget ? &_targetOrderWidget->GetObject() : nullptr;
 }
 
-// The window waits invisibly until the board can fulfil an order.
-void CompleteOrderWindow::OnEnable() {
-    TutorialWindowBase::OnEnable();
-    if (!_targetOrderWidget)
-        StartRoutine(SearchUntilFound());
-}
-
-lumi::Routine CompleteOrderWindow::SearchUntilFound() {
-    ShowOverlay(false);
-    ShowInstruction(false);
-    while (!_targetOrderWidget && !_tutorialCompleted) {
-        co_await lumi::WaitForSeconds(_searchInterval);
-        FindTarget();
-    }
-    if (_tutorialCompleted)
-        co_return;
-    ShowOverlay(true);
-    ShowInstruction(true);
-    SetupHole();
-    StartRoutine(StartHandAnimationDelayed());
-}
-
 void CompleteOrderWindow::Update() {
     // A card that went (the strip rebuilt it, or its order was done elsewhere) is looked for again.
     if (_isSubscribedToWidget && !_targetOrderWidget && !_tutorialCompleted) {
         _isSubscribedToWidget = false;
-        StopHandAnimation();
         StopHolePulse();
         StartRoutine(SearchUntilFound());
         return;
@@ -96,13 +74,26 @@ void CompleteOrderWindow::OnOrderCompletedCallback(const std::shared_ptr<Order>&
     StartRoutine(CompleteTutorialDelayed(0.3f));
 }
 
+void CompleteOrderWindow::OnOrderCompletedUnseen() {
+    if (!IsActiveAndEnabled() || _tutorialCompleted || _targetOrderWidget)
+        return;
+    StartRoutine(CompleteTutorialDelayed(0.3f));
+}
+
 void CompleteOrderWindow::Unsubscribe() {
     if (_isSubscribedToWidget && _targetOrderWidget)
         _targetOrderWidget->OnOrderCompletedWithAnimation.Remove(this);
     _isSubscribedToWidget = false;
 }
 
+void CompleteOrderWindow::AddListeners() {
+    TutorialWindowBase::AddListeners();
+    lumi::Signals::Get<GameSignals::OrderCompletedSignal>().AddListener(
+        this, [this](const std::shared_ptr<Order>&) { OnOrderCompletedUnseen(); });
+}
+
 void CompleteOrderWindow::RemoveListeners() {
     TutorialWindowBase::RemoveListeners();
+    lumi::Signals::Get<GameSignals::OrderCompletedSignal>().RemoveListener(this);
     Unsubscribe();
 }

@@ -12,7 +12,10 @@ struct Order;
 // complete button; the player's own tap on that button completes the order through the hole,
 // and the window completes 0.3 s after that card reports its order done (an order completed on
 // another card does nothing). While no order can be completed the window stays out of the way
-// (no veil, no hole) and looks again every half second.
+// (it shows nothing and takes no input) and looks again every half second; an order the player
+// completes meanwhile, quicker than the spotlight, completes the window all the same (0.3 s
+// later), so the lesson never waits for a second order. The veil only dims, so the player can go
+// on making what the orders need.
 class CompleteOrderWindow : public TutorialWindowBase {
 public:
     lumi::Ref<CustomerOrderWidget> _targetOrderWidget;
@@ -31,11 +34,12 @@ protected:
     bool CanStartHand() const override { return _targetCompleteButton != nullptr; }
     bool SwallowsTouches() const override { return false; }
     std::string SetupWarning() const override { return ""; }
-    void OnEnable() override;
+    float SearchInterval() const override { return _searchInterval; }
     void Update() override;
+    void AddListeners() override;
     void RemoveListeners() override;
 
 private:
     void Unsubscribe();
-    lumi::Routine SearchUntilFound();
+    void OnOrderCompletedUnseen();
 };

@@ -3,10 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "engine/routine/Waits.h"
 #include "engine/signal/Signal.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/TextBase.h"
 #include "game/decoration/indicator/DecorationIndicator.h"
 #include "game/decoration/indicator/DecorationIndicatorManager.h"
 #include "game/screens/tutorial/TutorialManagerSignals.h"
@@ -16,34 +14,9 @@ using lumi::Log;
 DecorationTutorialWindow::DecorationTutorialWindow()
     : TutorialWindowBase("DecorationTutorialWindow", "Tap to decorate your home!") {}
 
-// Opening only sets the text; the search starts when the window shows.
-void DecorationTutorialWindow::OnPropertiesSet() {
-    StopHandAnimation();
-    StopHolePulse();
+void DecorationTutorialWindow::FindTarget() {
     ForgetIndicator();
-    _tutorialCompleted = false;
-    ShowOverlay(false);
-    ShowInstruction(false);
-    if (_instructionText)
-        _instructionText->SetText(_tutorialText);
-}
-
-void DecorationTutorialWindow::OnEnable() {
-    StartRoutine(FindIndicatorLoop());
-}
-
-lumi::Routine DecorationTutorialWindow::FindIndicatorLoop() {
-    while (!_indicatorFound && !_tutorialCompleted) {
-        if (TryFindIndicator()) {
-            _indicatorFound = true;
-            ShowOverlay(true);
-            ShowInstruction(true);
-            SetupHole();
-            co_await StartHandAnimationDelayed();
-            co_return;
-        }
-        co_await lumi::WaitForSeconds(_checkInterval);
-    }
+    _indicatorFound = TryFindIndicator();
 }
 
 lumi::Object* DecorationTutorialWindow::TargetTransform() const {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/ui/CutoutOverlay.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/screens/tutorial/SpotlightMotion.h"
@@ -12,20 +13,27 @@ void DragTutorialWindow::SetupHole() {
     if (!FirstTarget() || !SecondTarget()) {
         if (const std::string warning = SetupWarning(); !warning.empty())
             lumi::Log::Warning(warning);
-        ShowOverlay(false);
+        ShowSpotlight(false);
         return;
     }
-    ShowOverlay(true);
-    for (const lumi::Ref<lumi::Image>& hole : {_firstHoleImage, _secondHoleImage}) {
-        if (hole)
-            hole->GetObject().SetActive(true);
-    }
+    ShowSpotlight(TargetShown());
+    if (_overlayImage)
+        _overlayImage->SetRaycastTarget(SwallowsTouches());
     UpdateHolePositions();
     StartHolePulse();
 }
 
+std::vector<lumi::Object*> DragTutorialWindow::SpotlightParts() const {
+    return {_overlayImage ? &_overlayImage->GetObject() : nullptr, _firstHoleRectTransform.Get(),
+            _secondHoleRectTransform.Get(), InstructionObject()};
+}
+
+bool DragTutorialWindow::TargetShown() const {
+    return FirstTarget() && SecondTarget() && OnScreen(*FirstTarget()) && OnScreen(*SecondTarget());
+}
+
 void DragTutorialWindow::Update() {
-    if (_tutorialCompleted || !FirstTarget() || !SecondTarget())
+    if (_tutorialCompleted || !FirstTarget() || !SecondTarget() || !FollowTargetShown())
         return;
     UpdateHolePositions();
 }
@@ -35,7 +43,7 @@ void DragTutorialWindow::UpdateHolePositions() {
     auto place = [this](const lumi::Ref<lumi::Object>& hole, const lumi::Ref<lumi::Image>& image,
                         lumi::Object* target, bool rotation) {
         if (hole && target)
-            SpotlightMotion::PlaceOver(*hole, *target, _holePadding, rotation);
+            PlaceHole(*hole, *target, rotation);
         else if (image)
             image->GetObject().SetActive(false);
     };

@@ -10,8 +10,9 @@ class Object;
 
 // A tutorial window with two spotlight holes, one over what the player drags and one over where
 // it goes, and a hand that glides from the first to the second and back (to where the second
-// was when the glide began) until the player has done it. The veil keeps to the template's
-// setting; while a target is missing the veil comes off, so the player is never locked out.
+// was when the glide began) until the player has done it. The veil only dims (a drag may start
+// anywhere); while a target is missing the window shows nothing, so the player is never locked
+// out.
 class DragTutorialWindow : public TutorialWindowBase {
 public:
     // Set by the template.
@@ -33,6 +34,9 @@ protected:
 
     lumi::Object* TargetTransform() const override { return FirstTarget(); }
     bool CanStartHand() const override { return FirstTarget() && SecondTarget(); }
+    bool TargetShown() const override;
+    bool SwallowsTouches() const override { return false; }
+    std::vector<lumi::Object*> SpotlightParts() const override;
     void SetupHole() override;
     void Update() override;
     void StartHandAnimation() override;

@@ -98,7 +98,7 @@ void MergeTutorialWindow::SetupScrewPair() {
     if (_allScrews.size() <= 1) {
         Log::Info(lumi::Format("MergeTutorialWindow: Not enough screws for merging ({0}), completing tutorial",
                                _allScrews.size()));
-        ShowOverlay(false);
+        ShowSpotlight(false);
         StartCompletion();
         return;
     }

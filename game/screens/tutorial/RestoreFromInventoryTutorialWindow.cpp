@@ -1,7 +1,11 @@
 #include "game/screens/tutorial/RestoreFromInventoryTutorialWindow.h"
 
 #include "engine/core/Log.h"
+#include <algorithm>
+
 #include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/window/WindowController.h"
 #include "engine/signal/Signal.h"
 #include "game/board/GameSignals.h"
 #include "game/screens/ui/UITargetRegistry.h"
@@ -39,9 +43,18 @@ void RestoreFromInventoryTutorialWindow::FindTarget() {
     Log::Info("RestoreFromInventoryTutorialWindow: Found inventory item to highlight");
 }
 
-void RestoreFromInventoryTutorialWindow::OnHoleButtonClicked() {
-    if (!_tutorialCompleted)
-        Log::Info("RestoreFromInventoryTutorialWindow: Item hole clicked!");
+// The panel is the place's ancestor just under its window.
+lumi::Rect RestoreFromInventoryTutorialWindow::InstructionKeepsClearOf(const lumi::Rect& spot) const {
+    const lumi::Object* panel = _inventoryItemTransform.Get();
+    while (panel && panel->Parent() && !panel->Parent()->GetComponent<lumi::WindowController>())
+        panel = panel->Parent();
+    if (!panel || !panel->Parent())
+        return spot;
+    const lumi::Rect area = panel->Rect().WorldRect();
+    const lumi::Vec2 min{std::min(area.x, spot.x), std::min(area.y, spot.y)};
+    const lumi::Vec2 max{std::max(area.x + area.width, spot.x + spot.width),
+                         std::max(area.y + area.height, spot.y + spot.height)};
+    return lumi::Rect::MinMax(min, max);
 }
 
 void RestoreFromInventoryTutorialWindow::OnItemRestoredToBoard() {

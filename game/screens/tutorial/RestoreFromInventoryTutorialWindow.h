@@ -4,8 +4,8 @@
 #include "game/screens/tutorial/TutorialWindowBase.h"
 
 // Spotlights the inventory window's first place (UI target "FirstInventoryItem"). The veil
-// swallows touches but the hole lets a tap through to the place, which puts its item back on
-// the board; any change of the stored items while the window is shown completes it 0.5 s later.
+// swallows touches but the hole (which has no button of its own) lets a tap through to the
+// place, which puts its item back on the board; any change of the stored items while the window is shown completes it 0.5 s later.
 class RestoreFromInventoryTutorialWindow : public TutorialWindowBase {
 public:
     std::string _inventoryItemKey = "FirstInventoryItem";
@@ -20,8 +20,7 @@ protected:
     void RemoveListeners() override;
     void FindTarget() override;
     lumi::Object* TargetTransform() const override { return _inventoryItemTransform.Get(); }
-    void OnHoleButtonClicked() override;
-    bool HolePassesTaps() const override { return true; }
+    lumi::Rect InstructionKeepsClearOf(const lumi::Rect& spot) const override;
     std::string SetupWarning() const override {
         return "RestoreFromInventoryTutorialWindow: Hole image or inventory item not found!";
     }

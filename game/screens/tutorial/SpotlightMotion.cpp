@@ -1,5 +1,7 @@
 #include "game/screens/tutorial/SpotlightMotion.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "engine/tween/LoopType.h"
 #include "engine/tween/RectTweens.h"
@@ -12,11 +14,37 @@ lumi::Vec2 CentreOf(const lumi::Object& object) {
     return object.Rect().WorldRect().Center();
 }
 
-void PlaceOver(lumi::Object& hole, const lumi::Object& target, lumi::Vec2 padding, bool copyRotation) {
+namespace {
+
+// The gap kept between a hole's outline and the screen's edge.
+constexpr float kEdgeMargin = 4;
+
+// One axis of a hole: its centre and half its length, grown by `scale` at the top of its pulse,
+// kept within [low, high] by keeping to the part of it that lies inside.
+void KeepWithin(float& centre, float& half, float scale, float low, float high) {
+    const float from = std::max(centre - half * scale, low);
+    const float to = std::min(centre + half * scale, high);
+    if (from == centre - half * scale && to == centre + half * scale)
+        return;
+    if (to <= from)
+        return;  // the target is off the screen: the hole follows it there
+    centre = (from + to) / 2;
+    half = (to - from) / 2 / scale;
+}
+
+}  // namespace
+
+void PlaceOver(lumi::Object& hole, const lumi::Object& target, lumi::Vec2 padding, bool copyRotation,
+               const HoleBounds& bounds) {
     lumi::RectTransform& rect = hole.Rect();
-    const lumi::Rect bounds = target.Rect().WorldRect();
-    rect.SetSizeDelta(bounds.Size() + padding);
-    rect.SetPosition(bounds.Center());
+    const lumi::Rect spot = target.Rect().WorldRect();
+    lumi::Vec2 centre = spot.Center();
+    lumi::Vec2 half = (spot.Size() + padding) / 2;
+    const lumi::Rect& screen = bounds.screen;
+    KeepWithin(centre.x, half.x, bounds.pulseScale, screen.x + kEdgeMargin, screen.x + screen.width - kEdgeMargin);
+    KeepWithin(centre.y, half.y, bounds.pulseScale, screen.y + kEdgeMargin, screen.y + screen.height - kEdgeMargin);
+    rect.SetSizeDelta(half * 2);
+    rect.SetPosition(centre);
     if (copyRotation)
         rect.SetRotation(target.Rect().WorldRotation());
 }

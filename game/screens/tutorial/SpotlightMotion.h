@@ -12,9 +12,18 @@ class Object;
 // the tween left it.
 namespace SpotlightMotion {
 
+// Where a hole may go: the screen, and how far its pulse grows it.
+struct HoleBounds {
+    lumi::Rect screen;
+    float pulseScale = 1;
+};
+
 // The hole's centre goes to the middle of the target's rectangle on screen and its size to the
-// target's size plus the padding (x to the width, y to the height).
-void PlaceOver(lumi::Object& hole, const lumi::Object& target, lumi::Vec2 padding, bool copyRotation);
+// target's size plus the padding (x to the width, y to the height). Where the hole, grown by its
+// pulse, would cross an edge of the screen, it keeps to the part inside (a small margin from
+// the edge), so that its whole outline is always seen.
+void PlaceOver(lumi::Object& hole, const lumi::Object& target, lumi::Vec2 padding, bool copyRotation,
+               const HoleBounds& bounds);
 // The middle of an object's rectangle on screen.
 lumi::Vec2 CentreOf(const lumi::Object& object);
 

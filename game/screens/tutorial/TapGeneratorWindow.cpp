@@ -2,8 +2,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/signal/Signal.h"
+#include "engine/text/Format.h"
+#include "engine/ui/TextBase.h"
 #include "game/board/grid/BoardManagerSignals.h"
-#include "game/board/items/ItemData.h"
+#include "game/board/items/GeneratorItemData.h"
 #include "game/board/views/ItemControllerBase.h"
 #include "game/screens/tutorial/TutorialBoardScan.h"
 #include "game/screens/tutorial/TutorialManager.h"
@@ -14,6 +16,13 @@ TapGeneratorWindow::TapGeneratorWindow()
 void TapGeneratorWindow::OnPropertiesSet() {
     _tapCounter = _requiredTaps;
     TutorialWindowBase::OnPropertiesSet();
+    ShowTapsLeft();
+}
+
+// The last tap's count stays up while the window closes.
+void TapGeneratorWindow::ShowTapsLeft() {
+    if (_instructionText && _tapCounter > 0)
+        _instructionText->SetText(lumi::Format(_tutorialText, _tapCounter));
 }
 
 void TapGeneratorWindow::AddListeners() {
@@ -30,7 +39,8 @@ void TapGeneratorWindow::RemoveListeners() {
 void TapGeneratorWindow::FindTarget() {
     _targetGenerator.Reset();
     for (ItemControllerBase* item : TutorialBoardScan()) {
-        if (const ItemData* data = item->GetItemData(); data && data->isGenerator) {
+        // A generator that makes items on a tap, not a special item that only counts as one.
+        if (dynamic_cast<const GeneratorItemData*>(item->GetItemData())) {
             _targetGenerator = item;
             return;
         }
@@ -44,7 +54,9 @@ lumi::Object* TapGeneratorWindow::TargetTransform() const {
 void TapGeneratorWindow::OnGeneratorUsed(const std::string& /*generatorId*/) {
     if (!IsActiveAndEnabled() || _tutorialCompleted)
         return;
-    if (--_tapCounter > 0)
+    --_tapCounter;
+    ShowTapsLeft();
+    if (_tapCounter > 0)
         return;
     if (TutorialManager* tutorial = TutorialManager::Instance())
         tutorial->SetGameState("HasThreeScrews", true);

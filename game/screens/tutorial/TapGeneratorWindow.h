@@ -7,10 +7,12 @@
 
 class ItemControllerBase;
 
-// Spotlights the first generator on the board with a tapping hand. The veil swallows touches
+// Spotlights the first generator on the board (one that makes items on a tap: not a transmuter
+// or a chest, which only count as generators) with a tapping hand. The veil swallows touches
 // but the hole lets a tap through to the generator. Every generator use while the window is
 // shown counts, on any generator; the fourth sets the game state "HasThreeScrews" at once and
-// completes the window 0.5 s later.
+// completes the window 0.5 s later. The instruction counts the taps still to go: a "{0}" in
+// its text is the number of them.
 class TapGeneratorWindow : public TutorialWindowBase {
 public:
     int _requiredTaps = 4;
@@ -27,9 +29,10 @@ protected:
     void RemoveListeners() override;
     void FindTarget() override;
     lumi::Object* TargetTransform() const override;
-    bool HolePassesTaps() const override { return true; }
     std::string SetupWarning() const override { return ""; }
 
 private:
+    void ShowTapsLeft();
+
     int _tapCounter = 0;
 };

@@ -1,5 +1,6 @@
 #include "game/screens/tutorial/TutorialWindowBase.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextBase.h"
+#include "engine/window/WindowFrame.h"
+#include "game/screens/tooltips/TooltipManagerSignals.h"
 #include "game/screens/tutorial/SpotlightMotion.h"
 #include "game/screens/tutorial/TutorialManager.h"
 #include "game/screens/tutorial/TutorialManagerSignals.h"
@@ -41,12 +44,11 @@ void TutorialWindowBase::OnPropertiesSet() {
     _tutorialCompleted = false;
     if (_holeImage)
         _holeImage->GetObject().Rect().SetLocalScale({1, 1});
-    ShowOverlay(true);
-    ShowInstruction(true);
     if (_instructionText)
         _instructionText->SetText(_tutorialText);
     FindTarget();
     SetupHole();
+    ShowSpotlight(TargetShown());
     // A replay the player cannot follow is skipped rather than left waiting.
     const TutorialManager* tutorial = TutorialManager::Instance();
     if (!TargetTransform() && tutorial && tutorial->IsReplaying(_tutorialId)) {
@@ -66,6 +68,42 @@ void TutorialWindowBase::OnPropertiesSet() {
 
 void TutorialWindowBase::OnEnable() {
     StartRoutine(StartHandAnimationDelayed());
+    if (!HoleTarget() && SearchInterval() > 0)
+        StartRoutine(SearchUntilFound());
+}
+
+bool TutorialWindowBase::TargetShown() const {
+    const lumi::Object* target = HoleTarget();
+    return target && OnScreen(*target);
+}
+
+// Windows lie in their frame in drawing order; the tutorial's own windows are drawn over all.
+bool TutorialWindowBase::OnScreen(const lumi::Object& target) {
+    if (!target.ActiveInHierarchy())
+        return false;
+    const lumi::WindowController* window = target.GetComponentInParent<lumi::WindowController>();
+    const lumi::Object* holder = window ? window->GetObject().Parent() : nullptr;
+    const lumi::WindowFrame* frame = holder ? holder->GetComponent<lumi::WindowFrame>() : nullptr;
+    if (!frame)
+        return true;
+    for (int i = window->GetObject().SiblingIndex() + 1; i < holder->ChildCount(); ++i) {
+        const lumi::WindowController* above = holder->Child(i)->GetComponent<lumi::WindowController>();
+        if (above && !dynamic_cast<const TutorialWindowBase*>(above) && frame->IsOpen(above->WindowId()))
+            return false;
+    }
+    return true;
+}
+
+bool TutorialWindowBase::FollowTargetShown() {
+    const bool shown = TargetShown();
+    if (shown == spotlightShown_)
+        return shown;
+    ShowSpotlight(shown);
+    if (shown) {
+        SetupHole();
+        StartRoutine(StartHandAnimationDelayed());
+    }
+    return shown;
 }
 
 void TutorialWindowBase::OnDisable() {
@@ -74,12 +112,25 @@ void TutorialWindowBase::OnDisable() {
 }
 
 void TutorialWindowBase::Update() {
-    if (_tutorialCompleted || !TargetTransform())
+    if (_tutorialCompleted || !TargetTransform() || !FollowTargetShown())
         return;
     if (_holeRectTransform)
         UpdateHolePosition();
     if (_handAnimationObject && _handAnimationObject->ActiveSelf())
         UpdateHandPosition();
+}
+
+lumi::Routine TutorialWindowBase::SearchUntilFound() {
+    ShowSpotlight(false);
+    while (!HoleTarget() && !_tutorialCompleted) {
+        co_await lumi::WaitForSeconds(SearchInterval());
+        FindTarget();
+    }
+    if (_tutorialCompleted)
+        co_return;
+    SetupHole();
+    ShowSpotlight(TargetShown());
+    co_await StartHandAnimationDelayed();
 }
 
 // ---- The hole
@@ -90,10 +141,8 @@ void TutorialWindowBase::SetupHole() {
             lumi::Log::Warning(warning);
         return;
     }
-    if (_overlayImage && SwallowsTouches())
-        _overlayImage->SetRaycastTarget(true);
-    if (HolePassesTaps())
-        _holeImage->SetRaycastTarget(false);
+    if (_overlayImage)
+        _overlayImage->SetRaycastTarget(SwallowsTouches());
     UpdateHolePosition();
     StartHolePulse();
 }
@@ -102,8 +151,13 @@ void TutorialWindowBase::UpdateHolePosition() {
     lumi::Object* target = HoleTarget();
     if (!target || !_holeRectTransform)
         return;
-    SpotlightMotion::PlaceOver(*_holeRectTransform, *target, _holePadding, true);
+    PlaceHole(*_holeRectTransform, *target, true);
     PlaceInstruction(_holeRectTransform->Rect().WorldRect());
+}
+
+void TutorialWindowBase::PlaceHole(lumi::Object& hole, const lumi::Object& target, bool copyRotation) const {
+    SpotlightMotion::PlaceOver(hole, target, _holePadding, copyRotation,
+                               {GetObject().Rect().WorldRect(), _holePulseScale});
 }
 
 void TutorialWindowBase::UpdateHandPosition() {
@@ -121,9 +175,20 @@ void TutorialWindowBase::StopHolePulse() {
     SpotlightMotion::Stop(_holePulseTweenId);
 }
 
-void TutorialWindowBase::ShowOverlay(bool shown) {
-    if (_overlayImage)
-        _overlayImage->GetObject().SetActive(shown);
+std::vector<lumi::Object*> TutorialWindowBase::SpotlightParts() const {
+    return {_overlayImage ? &_overlayImage->GetObject() : nullptr, _holeRectTransform.Get(), InstructionObject()};
+}
+
+void TutorialWindowBase::ShowSpotlight(bool shown) {
+    spotlightShown_ = shown;
+    for (lumi::Object* part : SpotlightParts()) {
+        if (part)
+            part->SetActive(shown);
+    }
+    if (!shown)
+        StopHandAnimation();
+    else
+        lumi::Signals::Get<HideTooltipSignal>().Dispatch();
 }
 
 lumi::Object* TutorialWindowBase::InstructionObject() const {
@@ -132,21 +197,18 @@ lumi::Object* TutorialWindowBase::InstructionObject() const {
     return _instructionText ? &_instructionText->GetObject() : nullptr;
 }
 
-void TutorialWindowBase::ShowInstruction(bool shown) {
-    if (lumi::Object* instruction = InstructionObject())
-        instruction->SetActive(shown);
-}
-
-void TutorialWindowBase::PlaceInstruction(const lumi::Rect& spot) {
+void TutorialWindowBase::PlaceInstruction(const lumi::Rect& spotlit) {
     lumi::Object* instruction = InstructionObject();
     if (!instruction)
         return;
+    const lumi::Rect spot = InstructionKeepsClearOf(spotlit);
     lumi::RectTransform& label = instruction->Rect();
     const lumi::Rect screen = GetObject().Rect().WorldRect();
     const float half = label.Size().y / 2 + kInstructionGap;
     const bool below = spot.Center().y > screen.Center().y;
     const float y = below ? spot.y - half : spot.y + spot.height + half;
-    label.SetPosition({screen.Center().x, y});
+    const float edge = label.Size().y / 2 + kInstructionGap / 2;
+    label.SetPosition({screen.Center().x, std::clamp(y, screen.y + edge, screen.y + screen.height - edge)});
 }
 
 // ---- The hand
@@ -157,7 +219,7 @@ lumi::Routine TutorialWindowBase::StartHandAnimationDelayed() {
         co_return;
     hand->SetActive(false);
     co_await lumi::WaitForSeconds(_handAnimationDelay);
-    if (!_tutorialCompleted && CanStartHand())
+    if (!_tutorialCompleted && spotlightShown_ && CanStartHand())
         StartHandAnimation();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -25,6 +26,14 @@ class TextBase;
 // ignores taps and signals and no longer follows its target. When the tutorial replays a step
 // (shows a completed step again) and the window finds no target, the window completes at once
 // instead of waiting for an action the player cannot do.
+//
+// The player acts through the hole, by one rule: where the window has a hole button, the ring
+// takes the tap in the hole (the button completes the window and passes the tap on); in every
+// other window the ring takes none and the tap reaches what lies below. The veil swallows the
+// taps outside the hole in the windows that say so, and elsewhere only dims. A window without
+// a target shows nothing and takes no input (members that wait for their target look again
+// every SearchInterval); the hole's outline, pulse included, stays on the screen, and the
+// instruction keeps clear of the spotlit area and of the screen's edges.
 //
 // Members give the target (FindTarget, TargetTransform, HoleTarget) and what completes them;
 // the one-hole members of this class use _holeImage, _holeRectTransform and a tapping hand.
@@ -69,6 +78,11 @@ protected:
     virtual lumi::Object* HoleTarget() const { return TargetTransform(); }
     // Whether the hand may start (the target is known).
     virtual bool CanStartHand() const { return TargetTransform() != nullptr; }
+    // The target is known and on the screen: not in a hidden window, nor under another window
+    // opened over its own (the home over the board's home button).
+    virtual bool TargetShown() const;
+    static bool OnScreen(const lumi::Object& target);
+    // Places the hole and starts its pulse; the veil takes the rule of SwallowsTouches.
     virtual void SetupHole();
     virtual void UpdateHolePosition();
     virtual void UpdateHandPosition();
@@ -81,8 +95,13 @@ protected:
     virtual std::string SetupWarning() const { return _tutorialId + ": Hole image or target not found!"; }
     // The overlay swallows every touch outside the hole (the tap windows).
     virtual bool SwallowsTouches() const { return true; }
-    // A tap in the hole reaches the element below instead of the hole's own image.
-    virtual bool HolePassesTaps() const { return false; }
+    // How often a window opened before its target exists looks for it again; 0: it does not.
+    virtual float SearchInterval() const { return 0; }
+    // Everything the window draws but the hand: the veil, the hole or holes, the instruction.
+    virtual std::vector<lumi::Object*> SpotlightParts() const;
+    // What the instruction keeps clear of (screen rectangle): the spotlit area, unless a member
+    // needs more of what is around it to stay in sight.
+    virtual lumi::Rect InstructionKeepsClearOf(const lumi::Rect& spot) const { return spot; }
 
     // Stops the hand and the pulse, sends the signal with the id and closes the window.
     void SendCompletion();
@@ -91,18 +110,25 @@ protected:
     // For a window already marked completed: waits, then sends.
     lumi::Routine SendCompletionAfter(float seconds);
     lumi::Routine StartHandAnimationDelayed();
-    // The veil comes off while the window has nothing to show, so the game stays playable.
-    void ShowOverlay(bool shown);
-    // The instruction sits above the spotlit area (screen rectangle) when it is in the lower half
-    // of the screen, else below it.
+    // Looks for the target every SearchInterval until it is found, then shows the spotlight.
+    lumi::Routine SearchUntilFound();
+    // The spotlight goes while its target is hidden and comes back with it; true while shown.
+    bool FollowTargetShown();
+    // While the window has nothing to show it draws nothing and takes no input, so the game stays
+    // playable; once it shows, no tooltip covers its instruction.
+    void ShowSpotlight(bool shown);
+    // The instruction sits above what it keeps clear of (InstructionKeepsClearOf the spotlit
+    // area) when that is in the lower half of the screen, else below it; inside the screen.
     void PlaceInstruction(const lumi::Rect& spot);
-    void ShowInstruction(bool shown);
     lumi::Object* InstructionObject() const;
+    // The hole over its target: see SpotlightMotion::PlaceOver.
+    void PlaceHole(lumi::Object& hole, const lumi::Object& target, bool copyRotation) const;
     // Forwards a tap to the element's own button, when it takes taps now (its level gate aside).
     static void ForwardTap(lumi::Button* button, const std::string& logPrefix);
 
     const std::string _tutorialId;
     bool _tutorialCompleted = false;
+    bool spotlightShown_ = false;
     int _handAnimationTweenId = -1;
     int _holePulseTweenId = -1;
 };

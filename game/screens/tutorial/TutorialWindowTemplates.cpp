@@ -35,6 +35,7 @@ constexpr Color kText{1, 0.97f, 0.9f, 1};
 constexpr Vec2 kHoleSize{120, 120};
 constexpr Vec2 kHandSize{96, 96};
 constexpr Vec2 kInstructionSize{620, 92};
+constexpr Vec2 kCardHolePadding{12, 6};
 
 struct Parts {
     Object* root;
@@ -50,10 +51,11 @@ Parts BuildFrame(Object& parent, const char* id) {
     return {root, overlay};
 }
 
-// A glowing ring that the veil leaves open; it takes taps when it carries the hole button.
-Object* AddHole(Parts& parts, const char* name, lumi::Image*& image) {
+// A glowing ring that the veil leaves open. It takes the taps in the hole only when it carries
+// the hole button; otherwise a tap in the hole reaches what lies below.
+Object* AddHole(Parts& parts, const char* name, lumi::Image*& image, bool holeButton) {
     Object* hole = AddChild(*parts.root, name, {0.5f, 0.5f}, {}, kHoleSize);
-    image = AddImage(*hole, "panel:outline", kRing, true);
+    image = AddImage(*hole, "panel:outline", kRing, holeButton);
     parts.veil->AddCutout(hole->Rect());
     return hole;
 }
@@ -86,7 +88,7 @@ Object* OneHole(Object& parent, const char* id, const char* text, bool holeButto
     auto* window = parts.root->AddComponent<Window>();
     window->_overlayImage = parts.veil;
     lumi::Image* ring = nullptr;
-    Object* hole = AddHole(parts, "Hole", ring);
+    Object* hole = AddHole(parts, "Hole", ring, holeButton);
     window->_holeImage = ring;
     window->_holeRectTransform = hole;
     if (holeButton)
@@ -99,21 +101,18 @@ Object* OneHole(Object& parent, const char* id, const char* text, bool holeButto
 }
 
 // Two holes, one over what is dragged and one over where it goes, and a dragging hand. The veil
-// only dims: a drag that starts outside the holes still works, so the player is shown the way
-// without being held to it.
+// only dims (the windows say so): a drag that starts outside the holes still works, so the player
+// is shown the way without being held to it.
 template <class Window>
 Window* TwoHoles(Object& parent, const char* id, const char* text) {
     Parts parts = BuildFrame(parent, id);
-    parts.veil->SetRaycastTarget(false);
     auto* window = parts.root->AddComponent<Window>();
     window->_overlayImage = parts.veil;
     lumi::Image* ring = nullptr;
-    window->_firstHoleRectTransform = AddHole(parts, "FirstHole", ring);
+    window->_firstHoleRectTransform = AddHole(parts, "FirstHole", ring, false);
     window->_firstHoleImage = ring;
-    ring->SetRaycastTarget(false);
-    window->_secondHoleRectTransform = AddHole(parts, "SecondHole", ring);
+    window->_secondHoleRectTransform = AddHole(parts, "SecondHole", ring, false);
     window->_secondHoleImage = ring;
-    ring->SetRaycastTarget(false);
     window->_handAnimationObject = AddHand(*parts.root);
     window->_instructionText = AddInstruction(*parts.root);
     window->_instructionPanel = window->_instructionText->GetObject().Parent();
@@ -134,10 +133,16 @@ void TutorialWindowTemplates::Register() {
     Add<HomeButtonTutorialWindow>("HomeButtonTutorialWindow", "روی دکمهٔ خانه بزن تا خانه‌ات را تزئین کنی!", true);
     Add<InventoryButtonTutorialWindow>("InventoryButtonTutorialWindow", "روی دکمهٔ انبار بزن تا بازش کنی!", true);
     Add<ClaimFirstPrizeWindow>("ClaimFirstPrizeWindow", "روی جایزه بزن تا آن را برداری!", true);
-    Add<RestoreFromInventoryTutorialWindow>("RestoreFromInventoryTutorialWindow", "روی آیتم بزن تا به صفحهٔ بازی برگردد!", true);
-    Add<CompleteOrderWindow>("CompleteOrderWindow", "روی دکمه بزن تا اولین سفارشت را تحویل بدهی!", false);
+    Add<RestoreFromInventoryTutorialWindow>("RestoreFromInventoryTutorialWindow", "روی آیتم بزن تا به صفحهٔ بازی برگردد!", false);
+    // The ring hugs the order card: the orders strip sits just under the status bar.
+    GameWindowTemplates::Add("CompleteOrderWindow", [](Object& parent) {
+        Object* root = OneHole<CompleteOrderWindow>(parent, "CompleteOrderWindow",
+                                                    "روی دکمه بزن تا اولین سفارشت را تحویل بدهی!", false);
+        root->GetComponent<CompleteOrderWindow>()->_holePadding = kCardHolePadding;
+        return root;
+    });
     Add<DecorationTutorialWindow>("DecorationTutorialWindow", "روی این وسیله بزن تا خانه‌ات را تزئین کنی!", false);
-    Add<TapGeneratorWindow>("TapGeneratorWindow", "روی مولد بزن تا آیتم تازه بسازی!", false);
+    Add<TapGeneratorWindow>("TapGeneratorWindow", "روی مولد بزن تا آیتم تازه بسازی! ({0} بار دیگر)", false);
     GameWindowTemplates::Add("InventoryTutorialWindow", [](Object& parent) {
         return &TwoHoles<InventoryTutorialWindow>(parent, "InventoryTutorialWindow", "این آیتم را بکش و روی انبار رها کن!")->GetObject();
     });

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/app/ScriptCommands.h"
+#include "engine/app/ScriptDriver.h"
 #include "engine/app/ScriptPlayer.h"
 #include "engine/clock/Clock.h"
 #include "engine/core/Log.h"
@@ -146,6 +148,36 @@ TEST_F(ScriptPlayerTest, GameStepsJoinTheRegistryAndCanSendInput) {
     ScriptPlayer player = Script("tap-zone");
     EXPECT_EQ(Play(player), 2);
     EXPECT_EQ(journal.back(), "Zone.click");
+}
+
+// A step handing over to a driver: the driver taps the target once a frame it is ticked, its own
+// waits holding it back, until it has tapped three times; only then does the next line run.
+TEST_F(ScriptPlayerTest, ADriverPlaysFrameByFrameUntilDoneAndHoldsTheNextLineBack) {
+    class ThreeTaps : public ScriptDriver {
+    public:
+        explicit ThreeTaps(std::vector<double>& times) : times_(times) {}
+        bool Tick(ScriptContext& context) override {
+            times_.push_back(context.Time());
+            if (times_.size() > 3)
+                return true;
+            context.WaitFrames(context.Tap({150, 150}) + 1);
+            return false;
+        }
+
+    private:
+        std::vector<double>& times_;
+    };
+    std::vector<double> times;
+    ScriptCommands::Register("three-taps", [&times](ScriptContext& context, const ScriptLine&) {
+        context.Drive(std::make_unique<ThreeTaps>(times));
+        return true;
+    });
+    ScriptPlayer player = Script("three-taps\ntap 450 150");
+    Play(player);
+    std::erase_if(journal, [](const std::string& e) { return !e.ends_with("click"); });
+    EXPECT_EQ(journal, (std::vector<std::string>{"Target.click", "Target.click", "Target.click", "Zone.click"}));
+    ASSERT_EQ(times.size(), 4u);
+    EXPECT_NEAR(times[1] - times[0], 3 / 60.0, 1e-9) << "ticked again once its wait is over";
 }
 
 }  // namespace

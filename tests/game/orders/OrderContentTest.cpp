@@ -100,6 +100,24 @@ TEST_F(OrderContentTest, EveryItemAskedForCanBeMadeAtItsLevel) {
     }
 }
 
+// The tutorial teaches taking the top welcome prize; it and the one under it are the generators
+// the first orders need beside the board's own, so a new player is led to them first.
+TEST_F(OrderContentTest, TheFirstWelcomePrizesAreTheGeneratorsTheFirstOrdersNeed) {
+    const std::vector<ItemData*>& prizes = DataAssets::Find<FirstBoardConfig>("FirstBoard")->welcomePrizes;
+    ASSERT_GE(prizes.size(), 2u);
+    for (auto top = prizes.rbegin(); top != prizes.rbegin() + 2; ++top) {
+        ASSERT_NE(dynamic_cast<const GeneratorItemData*>(*top), nullptr) << (*top)->itemId;
+        const bool asked = std::any_of(orders.begin(), orders.end(), [&](const std::shared_ptr<Order>& order) {
+            return order->unlockLevel == 1 &&
+                   std::any_of(order->requiredItems.begin(), order->requiredItems.end(), [&](const Order::OrderItem& row) {
+                       const ItemData* item = ItemDatabase::GetItem(row.itemId);
+                       return item && item->generator == *top;
+                   });
+        });
+        EXPECT_TRUE(asked) << (*top)->itemId << " makes nothing the first orders ask for";
+    }
+}
+
 TEST_F(OrderContentTest, AnOrderPaysAboutWhatItsItemsCostInEnergy) {
     for (const std::shared_ptr<Order>& order : orders) {
         double energy = 0;

@@ -96,6 +96,20 @@ TEST_F(OrdersPanelTest, AnOrdersUpdateDuringAFlightIsAppliedAfterIt) {
     EXPECT_EQ(ListIds(), Ids(ActiveIds()));
 }
 
+// The piece a card needs goes while the card flies to the front: its complete button goes at
+// once, not when the flight ends, so it never offers what the board no longer holds.
+TEST_F(OrdersPanelTest, ACardStopsOfferingCompletionAtOnceEvenWhileItFlies) {
+    const std::string middle = listed[1];
+    ItemControllerBase* item = manager->SpawnItem(&ItemFor(middle), {3, 3});
+    Step();
+    ASSERT_TRUE(strip->IsAnimating());
+    ASSERT_TRUE(ButtonShown(*Card(middle)));
+    manager->RemoveItemImmediate(manager->FindItemPosition(item).value());
+    Step();
+    ASSERT_TRUE(strip->IsAnimating());
+    EXPECT_FALSE(ButtonShown(*Card(middle)));
+}
+
 TEST_F(OrdersPanelTest, AnEmptyOrderListShowsTheMessageAndTheNextCardIsFirstInLine) {
     strip->RefreshOrderWidgets({});
     EXPECT_TRUE(strip->noOrdersMessage->ActiveSelf());

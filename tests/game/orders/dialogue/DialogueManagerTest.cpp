@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/Unicode.h"
+#include "game/orders/dialogue/DialogueRewardsSaveSection.h"
 #include "tests/game/orders/dialogue/DialogueFixture.h"
 
 namespace dialogue_test {
@@ -192,6 +193,28 @@ TEST_F(DialogueManagerTest, AnAnswerCountsOnceWhateverThePresses) {
     EXPECT_EQ(PlayerProgress::Coins(), 10);
     EXPECT_EQ(manager->GetCurrentNodeIndex(), 1);
     EXPECT_EQ(signals.lines, (std::vector<std::string>{"Started(talk)", "Node(0)", "Choice(0)", "Node(1)"}));
+}
+
+// The opening conversation plays again at every start until the tutorial has begun: its
+// answer pays once per player, whichever answer is taken the next time, and what was paid
+// travels in the save file.
+TEST_F(DialogueManagerTest, ANodesAnswerPaysOncePerPlayerHoweverOftenItIsShown) {
+    const auto play = [this](size_t answer) {
+        Open(Talk({Asked("کمک می‌کنی؟", {Answer("بله", -1, 10), Answer("چای", -1, 25)})}));
+        FinishTyping();
+        Tap(panel->CurrentChoiceButtons()[answer]);
+        StepSeconds(2);
+    };
+    play(1);
+    EXPECT_EQ(PlayerProgress::Coins(), 25);
+    play(0);
+    play(1);
+    EXPECT_EQ(PlayerProgress::Coins(), 25) << "shown again, the node pays nothing more";
+    EXPECT_EQ(DialogueRewardsSaveSection::Capture().paidAnswers, std::vector<std::string>{"talk/0"});
+
+    manager->RestorePaidAnswers({});  // as a player whose save holds no such answer
+    play(0);
+    EXPECT_EQ(PlayerProgress::Coins(), 35);
 }
 
 TEST_F(DialogueManagerTest, AnAnswerBeyondTheListOnlyClicks) {

@@ -166,10 +166,9 @@ TEST_F(TutorialWindowsTest, ClaimFirstPrizeCollectsTheTopPrizeAndCompletesAfterI
 
 TEST_F(TutorialWindowsTest, RestoringCompletesOnAnInventoryChangeWhileShownOnly) {
     InventorySystem::AddItem(ItemDatabase::GetItem("screw_2"));  // hidden: nothing happens
-    auto* window = Open<RestoreFromInventoryTutorialWindow>("RestoreFromInventoryTutorialWindow");
-    window->_holeButton->OnClick().Invoke();
+    Open<RestoreFromInventoryTutorialWindow>("RestoreFromInventoryTutorialWindow");
     Run(1);
-    EXPECT_TRUE(completed.empty()) << "a tap on the hole alone does not complete it";
+    EXPECT_TRUE(completed.empty());
     Signals::Get<GameSignals::InventorySystemChangedSignal>().Dispatch();
     const float change = time;
     Run(1);
@@ -211,6 +210,7 @@ TEST_F(TutorialWindowsTest, MergePicksACleanScrewForTheDustyOneAndGoesOnUntilOne
 TEST_F(TutorialWindowsTest, CompleteOrderWaitsUnseenForAnOrderAndCompletesWithItsCard) {
     auto* window = Open<CompleteOrderWindow>("CompleteOrderWindow");
     EXPECT_FALSE(window->_overlayImage->GetObject().ActiveSelf()) << "nothing to show yet";
+    EXPECT_FALSE(window->_holeRectTransform->ActiveSelf()) << "nor a ring to take the taps meant for the board";
     ASSERT_EQ(window->_targetOrderWidget.Get(), nullptr);
 
     std::vector<CustomerOrderWidget*> cards = run.scene.FindAll<CustomerOrderWidget>();

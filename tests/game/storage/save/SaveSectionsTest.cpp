@@ -62,8 +62,8 @@ TEST_F(SaveSectionsTest, TheFileKeepsItsMembersInTheirOrder) {
     };
     const Case cases[] = {
         {file,
-         {"boardData", "inventoryData", "prizeQueueData", "playerProgressData", "saveVersion",
-          "saveTimestamp"}},
+         {"boardData", "inventoryData", "prizeQueueData", "playerProgressData", "dialogueRewardsData",
+          "saveVersion", "saveTimestamp"}},
         {file["boardData"], {"slots", "width", "height", "itemCount"}},
         {file["boardData"]["slots"][0], {"x", "y", "itemId", "hasItem", "effects"}},
         {file["inventoryData"], {"itemInstances", "capacity"}},
@@ -71,6 +71,7 @@ TEST_F(SaveSectionsTest, TheFileKeepsItsMembersInTheirOrder) {
         {file["prizeQueueData"]["prizes"][0], {"itemId", "quantity", "sourceDescription"}},
         {file["playerProgressData"],
          {"coins", "gems", "xp", "level", "energy", "maxEnergy", "lastSaveTime", "lastEnergyUpdateTime"}},
+        {file["dialogueRewardsData"], {"paidAnswers"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Keys(c.member), c.keys) << c.member.dump();
@@ -147,7 +148,7 @@ TEST_F(ProbeSectionTest, IsWrittenAfterTheOthersHeardAndPutBackInItsTurn) {
     const JsonValue file = SavedFile();
     EXPECT_EQ(Keys(file),
               (std::vector<std::string>{"boardData", "inventoryData", "prizeQueueData", "playerProgressData",
-                                        "probeData", "saveVersion", "saveTimestamp"}));
+                                        "dialogueRewardsData", "probeData", "saveVersion", "saveTimestamp"}));
     EXPECT_EQ(file["probeData"], (JsonValue{{"value", 12}}));
 
     const int savedCoins = file["playerProgressData"]["coins"].get<int>();
