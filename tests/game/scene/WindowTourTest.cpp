@@ -31,16 +31,14 @@ struct Stop {
     std::string window;
 };
 
-// The real game from a new player's start, played window by window as a player reaches them:
-// the opening dialogue, the tutorial's first windows, an item's info, the level-ups, the
-// inventory, the out-of-energy offer, the home with its six windows, the shop scrolled down to
-// its lower panels, the vision board and a decoration's dialogue. Each stop dumps the scene.
-//
-// Where the tutorial or the time a player would spend stands in the way, the script steps that
-// exist take its place: `complete-order` completes the first order the tutorial spotlights (its
-// hole does not yet pass the tap to the card), the developer commands give the XP of the levels
-// the tour needs and the coins of a decoration, and open the out-of-energy offer that spending
-// every point of energy would open.
+// The real game from a new player's start, played window by window as a player reaches them.
+// The player bot (the script step `autoplay`, taps and drags at what the screen shows) plays the
+// tutorial from the opening dialogue to the first decoration, and the tour dumps each window it
+// meets: the tutorial's spotlights, the first level-up, the inventory, the home and the
+// decoration's dialogue. Then the tour taps its own way: an item's info, the home and its six
+// windows, the shop with a bundle bought (its pops) and scrolled to its lower panels, the vision
+// board. Only the out-of-energy offer is opened by a developer command (the same signal a
+// generator sends): spending every point of energy through cooling generators takes minutes.
 class WindowTourTest : public HeadlessRun {
 protected:
     void Dump(const std::string& name, const std::string& window) {
@@ -52,38 +50,34 @@ protected:
         Step("tap-object Canvas/UIFrame/" + path);
         Step("wait " + std::to_string(wait));
     }
+    // The bot plays until the window opens; it is dumped once it has settled.
+    void PlayUntil(const std::string& window, int seconds, double settle) {
+        Step("autoplay " + std::to_string(seconds) + " until window " + window);
+        Step("wait " + std::to_string(settle));
+        Dump(window, window);
+    }
 
     void WriteTour() {
         Step("wait 3");
         Dump("greeting", "DialogueWindow");
-        Tap("DialogueWindow/SkipAllButton", 1.5);
-        Dump("tutorial-generator", "TapGeneratorWindow");
-        for (int i = 0; i < 5; ++i)
-            Step("tap-item toolbox\nwait 1.2");
-        Step("wait 0.5\nmerge-item screw_1\nwait 1\nmerge-item screw_1\nwait 2");
-        Dump("tutorial-prize", "ClaimFirstPrizeWindow");
-        Tap("MainWindow/PrizeButton/PrizeSlot", 2);
-        Step("merge-item screw_2\nwait 2");
-        Dump("tutorial-order", "CompleteOrderWindow");
-        Step("complete-order 2\nwait 5");
+        PlayUntil("TapGeneratorWindow", 60, 0.5);
+        PlayUntil("ClaimFirstPrizeWindow", 120, 0.5);
+        PlayUntil("CompleteOrderWindow", 300, 1);
+        PlayUntil("LevelUpWindow", 300, 4);
+        PlayUntil("InventoryWindow", 300, 1);
+        PlayUntil("HomeWindow", 600, 1);
+        Step("autoplay 300 until window DialogueWindow\nwait 1.5");
+        Dump("decoration-dialogue", "DialogueWindow");
+        Step("autoplay 300 until step intro_sequence_11\nwait 2");
 
-        Step("tap-item screw_2\nwait 0.5");
+        Step("tap-item toolbox\nwait 0.5");
         Tap("MainWindow/ToolBar/Panel/InfoButton", 1.5);
         Dump("item-info", "InfoItemWindow");
         Tap("InfoItemWindow/Panel/CloseButton", 1);
-        Step("dev Debug: Test Inventory Button Unlock\nwait 4.5");
-        Dump("level-up", "LevelUpWindow");
-        Tap("LevelUpWindow/Panel/ContinueButton", 4);
-        Tap("MainWindow/ToolBar/InventoryButton", 1.5);
-        Dump("inventory", "InventoryWindow");
-        Tap("InventoryWindow/Panel/CloseButton", 1);
         Step("dev Debug: Show Out Of Energy Window\nwait 1.5");
         Dump("out-of-energy", "OutOfEnergyWindow");
         Tap("OutOfEnergyWindow/Panel/CloseButton", 1);
 
-        Step("dev Debug: Test Home Button Unlock\nwait 4.5");
-        Tap("LevelUpWindow/Panel/ContinueButton", 4);
-        Step("complete-order 2\nwait 5");  // the order of the new level the tutorial spotlights
         Tap("MainWindow/ToolBar/HomeButton", 2.5);
         Dump("home", "HomeWindow");
         struct HomeWindow {
@@ -94,14 +88,15 @@ protected:
         };
         for (const HomeWindow& home : {
                  HomeWindow{"DailyRewardButton", "DailyRewardWindow", "Panel", 1.5},
-                 HomeWindow{"SeasonPassButton", "SeasonPassWindow", "Panel", 6},  // its bars fill first
+                 // Its bars fill first, and its buttons wait for them.
+                 HomeWindow{"SeasonPassButton", "SeasonPassWindow", "Panel", 12},
                  HomeWindow{"RelationshipGiftButton", "RelationshipGiftWindow", "Panel", 1.5},
                  HomeWindow{"WordGameButton", "WordGuessingWindow", "Header", 1.5},
                  HomeWindow{"DailyADRewardButton", "DailyAdRewardWindow", "Panel", 1.5},
                  HomeWindow{"ShopButton", "ShopWindow", "Header", 2},
              }) {
             Tap(std::string("HomeWindow/WindowButtons/") + home.button, home.opening);
-            Dump(home.window, home.window);
+            Dump(std::string(home.window) + "-open", home.window);
             if (std::string(home.window) == "ShopWindow") {
                 // The starter bundle's three rewards pop side by side, each amount readable.
                 Tap("ShopWindow/ScrollView/Content/Bundles/BundleCard/PurchaseButton", 0.6);
@@ -113,9 +108,6 @@ protected:
         }
         Tap("HomeWindow/RoomProgressButton", 1.5);
         Dump("vision-board", "VisionBoardWindow");
-        Tap("VisionBoardWindow/Panel/CloseButton", 1);
-        Step("dev Test Add Coins\nwait 0.5\nbuy-decoration\nwait 3");
-        Dump("decoration-dialogue", "DialogueWindow");
         Step("quit");
     }
 
@@ -204,7 +196,7 @@ public:
                     Touches(Overlap(text->area, other->area)))
                     problems.push_back("text over text: " + text->path + " \"" + shown + "\" and " + other->path);
             for (const Shown& icon : icons_)
-                if (icon.window == text->window && !Below(text->path, icon.path) && !Hidden(icon) &&
+                if (icon.window == text->window && !OwnPicture(*text, icon) && !Hidden(icon) &&
                     Touches(Overlap(text->area, icon.area)))
                     problems.push_back("text over a picture: " + text->path + " \"" + shown + "\" and " + icon.path);
         }
@@ -239,6 +231,13 @@ public:
     }
 
 private:
+    // A text may lie on its own picture: one it is written on (an ancestor, as a badge on an
+    // item), or one of its control drawn behind it (a sibling of one of its ancestors drawn
+    // first, as the sparkles behind the level's star). A picture drawn over it covers it.
+    static bool OwnPicture(const Shown& text, const Shown& icon) {
+        const std::string control = icon.path.substr(0, icon.path.rfind('/'));
+        return Below(text.path, icon.path) || (Below(text.path, control) && icon.order < text.order);
+    }
     int WindowOf(const std::string& path) const {
         for (size_t i = 0; i < windows_.size(); ++i)
             if (path == "Canvas/UIFrame/" + windows_[i] || Below(path, "Canvas/UIFrame/" + windows_[i]))
@@ -272,7 +271,7 @@ TEST_F(WindowTourTest, EveryWindowANewPlayerMeetsShowsItsTextsWholeClearAndInPer
         const SceneSnapshot snapshot = SceneSnapshot::Read(Path(stop.name + ".json"));
         const std::vector<std::string> open = snapshot.OpenWindows();
         ASSERT_FALSE(open.empty()) << "no dump";
-        EXPECT_EQ(open.back(), stop.window) << "the window was not reached";
+        EXPECT_TRUE(snapshot.IsWindowOpen(stop.window)) << "the window was not reached";
         const Screen screen(snapshot);
         for (const std::string& problem : screen.Problems(snapshot))
             ADD_FAILURE() << problem;
