@@ -4,6 +4,7 @@
 #include "engine/clock/Random.h"
 #include "engine/core/Log.h"
 #include "engine/data/DataFolder.h"
+#include "engine/data/WriteGroup.h"
 
 namespace lumi {
 
@@ -19,6 +20,7 @@ bool ApplyLaunchOptions(const LaunchOptions& options) {
         return false;
     }
     DataFolder::RemoveInterruptedWrites();
+    WriteGroup::FinishInterrupted();
     if (!options.now.empty() && !Clock::SetFixedFromText(options.now)) {
         Log::Error("--now: \"" + options.now + "\" is not a local time such as 2025-03-01T14:05:09");
         return false;

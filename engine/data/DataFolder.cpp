@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/FileIO.h"
 #include "engine/data/SafePath.h"
+#include "engine/data/WriteGroup.h"
 
 namespace lumi {
 namespace {
@@ -70,6 +71,8 @@ std::optional<std::filesystem::path> DataFolder::PathOf(std::string_view relativ
 }
 
 bool DataFolder::Exists(std::string_view relative) {
+    if (WriteGroup::Held(relative))
+        return true;
     auto path = Resolve(relative);
     std::error_code error;
     return path && std::filesystem::exists(*path, error);
@@ -79,21 +82,21 @@ std::optional<std::string> DataFolder::ReadText(std::string_view relative) {
     auto path = Resolve(relative);
     if (!path)
         return std::nullopt;
+    if (std::optional<std::string> held = WriteGroup::Held(relative))
+        return held;
     return FileIO::Read(*path);
 }
 
 bool DataFolder::WriteText(std::string_view relative, std::string_view text) {
     auto path = Resolve(relative);
+    if (path && WriteGroup::Hold(relative, text))
+        return true;
     return path && FileIO::WriteAtomically(*path, text);
 }
 
 bool DataFolder::Copy(std::string_view from, std::string_view to) {
-    auto source = Resolve(from);
-    auto target = Resolve(to);
-    if (!source || !target)
-        return false;
-    auto text = FileIO::Read(*source);
-    return text && FileIO::WriteAtomically(*target, *text);
+    auto text = ReadText(from);
+    return text && WriteText(to, *text);
 }
 
 bool DataFolder::Move(std::string_view from, std::string_view to) {
@@ -128,6 +131,7 @@ bool DataFolder::Delete(std::string_view relative) {
     auto path = Resolve(relative);
     if (!path)
         return false;
+    WriteGroup::Forget(relative);
     std::error_code error;
     std::filesystem::remove(*path, error);
     if (error) {

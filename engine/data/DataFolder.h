@@ -13,6 +13,7 @@ namespace lumi {
 // to it with "/" between folders; absolute paths and ".." are refused with a logged error.
 // Every write goes through a flushed temporary file that is renamed into place, so a failed or
 // interrupted write leaves the old file whole. Folders are created when something is written.
+// While a WriteGroup is open, writes are held and written together when it closes.
 class DataFolder {
 public:
     // Chosen at start-up (--data-dir). Until then the default root below is used.

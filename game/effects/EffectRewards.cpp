@@ -10,10 +10,11 @@
 #include "game/board/progress/PlayerProgress.h"
 #include "game/orders/rewards/RewardManager.h"
 #include "game/screens/ui/UITargetRegistry.h"
+#include "game/storage/save/Transaction.h"
 
 namespace {
 
-// Without a reward manager: what its ApplyReward would credit on arrival.
+// Without a reward manager: what its ApplyReward would credit.
 void Credit(const RewardData& reward) {
     if (reward.isSpend)
         return;
@@ -37,20 +38,15 @@ void Credit(const RewardData& reward) {
 void EffectRewards::FlyIn(Rewards rewards, std::vector<lumi::Vec2> screenPoints, lumi::Object* canvas,
                           std::function<void()> onDone) {
     if (RewardManager* manager = RewardManager::Instance(); manager && canvas && !rewards.empty()) {
-        lumi::Ref<RewardManager> flying(manager);
-        manager->ShowRewardsBeforeContinue(std::move(rewards), std::move(screenPoints), canvas,
-                                           [flying, onDone = std::move(onDone)] {
-                                               if (flying)
-                                                   flying->StartRewardAnimations(onDone);
-                                               else if (onDone)
-                                                   onDone();
-                                           });
+        manager->PayAndFly(std::move(rewards), std::move(screenPoints), canvas, std::move(onDone));
         return;
     }
-    for (const std::shared_ptr<RewardData>& reward : rewards) {
-        if (reward)
-            Credit(*reward);
-    }
+    Transaction::Run("item effect rewards", [&] {
+        for (const std::shared_ptr<RewardData>& reward : rewards) {
+            if (reward)
+                Credit(*reward);
+        }
+    });
     if (onDone)
         onDone();
 }

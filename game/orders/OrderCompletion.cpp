@@ -20,27 +20,41 @@
 #include "game/orders/customers/CustomerDatabase.h"
 #include "game/orders/rewards/RewardData.h"
 #include "game/orders/rewards/RewardManager.h"
+#include "game/orders/rewards/ShownBalances.h"
 #include "game/screens/ui/UITargetRegistry.h"
+#include "game/storage/save/Transaction.h"
 
 using lumi::Log;
 using lumi::Vec2;
 
 namespace {
 
-// The lock and the completing order, held for as long as the sequence runs: released however it
-// ends, also when the routine is stopped.
+// The lock, the completing order and the announcement of a level it reaches, held for as long as
+// the sequence runs: released however it ends, also when the routine is stopped.
 class CompletionHold {
 public:
-    explicit CompletionHold(std::shared_ptr<Order>& completing) : completing_(completing) {}
+    explicit CompletionHold(std::shared_ptr<Order>& completing) : completing_(completing) {
+        PlayerProgress::HoldLevelUpAnnouncement();
+    }
     ~CompletionHold() {
         completing_.reset();
         OrderCompletionLock::SetCompleting(false);
+        PlayerProgress::ReleaseLevelUpAnnouncement();
     }
     CompletionHold(const CompletionHold&) = delete;
     CompletionHold& operator=(const CompletionHold&) = delete;
 
 private:
     std::shared_ptr<Order>& completing_;
+};
+
+// Lets the counter show paid coins that never flew, when the sequence is stopped before they land.
+struct ShownWhenDone {
+    RewardManager::Rewards coins;
+    ~ShownWhenDone() {
+        for (const std::shared_ptr<RewardData>& coin : coins)
+            ShownBalances::Release(*coin);
+    }
 };
 
 }  // namespace
@@ -79,27 +93,43 @@ lumi::Routine OrderCompletion::CompletionSequence(std::shared_ptr<Order> order, 
             onFinished(false);
         co_return;
     }
-    if (!manager->RemoveOrderItemsFromBoard(*order)) {
+    // The whole hand-in is one step, saved at once: the items leave the board, the coins are
+    // paid and the order is completed (its XP, the next order, the season's stars). What follows
+    // only shows it; a level it reaches is announced once the coins have landed.
+    RewardManager::Rewards coins = CoinRewards(*order);
+    bool removed = false;
+    bool completed = false;
+    Transaction::Run("order completion", [&] {
+        removed = manager->RemoveOrderItemsFromBoard(*order);
+        if (!removed)
+            return;
+        if (RewardManager* rewards = RewardManager::Instance())
+            rewards->Pay(coins);
+        else if (order->reward > 0)
+            PlayerProgress::AddCoins(order->reward);
+        completed = manager->CompleteOrderStateOnly(order->orderId);
+    });
+    if (!removed) {
         Log::Error("Failed to remove items from board!");
         if (onFinished)
             onFinished(false);
         co_return;
     }
+    if (!completed)
+        Log::Error("Failed to complete order state for " + order->orderId);
+    // However the sequence ends, the coins it paid no longer wait to be shown.
+    const ShownWhenDone shown{coins};
     co_await lumi::WaitForSeconds(0.3f);
     if (InventoryManager* counts = InventoryManager::Instance())
         counts->RefreshInventory();
 
     auto coinsDone = std::make_shared<bool>(false);
-    AnimateOrderReward(*order, coinStartPoint, [coinsDone] { *coinsDone = true; });
+    AnimateOrderReward(std::move(coins), coinStartPoint, [coinsDone] { *coinsDone = true; });
     // Captured by reference: the frame outlives the wait.
     co_await lumi::WaitUntil([&] { return *coinsDone; });
     auto starsDone = std::make_shared<bool>(false);
     AnimateSeasonPassStars(coinStartPoint, [starsDone] { *starsDone = true; });
     co_await lumi::WaitUntil([&] { return *starsDone; });
-
-    const bool completed = manager && manager->CompleteOrderStateOnly(order->orderId);
-    if (!completed)
-        Log::Error("Failed to complete order state for " + order->orderId);
     if (onFinished)
         onFinished(completed);
 }
@@ -114,43 +144,41 @@ std::vector<int> OrderCompletion::CoinShares(int reward, int maxIcons) {
     return shares;
 }
 
-void OrderCompletion::AnimateOrderReward(const Order& order, Vec2 startPoint,
-                                         std::function<void()> onComplete) {
+RewardManager::Rewards OrderCompletion::CoinRewards(const Order& order) const {
     RewardManager* rewards = RewardManager::Instance();
-    const std::vector<int> shares = CoinShares(order.reward, maxCoinsToAnimate);
-    lumi::Canvas* canvas = GetObject().GetComponentInParent<lumi::Canvas>();
-    if (!rewards || !canvas || shares.empty()) {
-        if (!rewards)
-            Log::Warning("RewardManager not found! Completing order without animation.");
-        // The order pays its coins all the same.
-        if (order.reward > 0)
-            PlayerProgress::AddCoins(order.reward);
-        onComplete();
-        return;
-    }
     lumi::Object* counter = nullptr;
     if (UITargetRegistry* targets = UITargetRegistry::Instance())
         counter = targets->GetTarget("Coin");
     RewardManager::Rewards icons;
-    for (int share : shares) {
+    for (int share : CoinShares(order.reward, maxCoinsToAnimate)) {
         auto coin = std::make_shared<RewardData>();
         coin->type = RewardData::RewardType::Coins;
         coin->amount = share;
         coin->description = "Order coin";
         coin->targetUI = counter;
-        coin->icon = rewards->GetRewardIcon(RewardData::RewardType::Coins);
+        coin->icon = rewards ? rewards->GetRewardIcon(RewardData::RewardType::Coins) : std::string();
         coin->source = "Order Completion";
         coin->scale = coinScale;
         icons.push_back(std::move(coin));
     }
-    std::vector<Vec2> positions = SpawnPositions(startPoint, coinSpawnRadius, icons.size());
-    rewards->ShowRewardsBeforeContinue(std::move(icons), std::move(positions), &canvas->GetObject(),
-                                       [onComplete = std::move(onComplete)] {
-                                           if (RewardManager* flights = RewardManager::Instance())
-                                               flights->StartRewardAnimations(onComplete);
-                                           else
-                                               onComplete();
-                                       });
+    return icons;
+}
+
+void OrderCompletion::AnimateOrderReward(RewardManager::Rewards coins, Vec2 startPoint,
+                                         std::function<void()> onComplete) {
+    RewardManager* rewards = RewardManager::Instance();
+    lumi::Canvas* canvas = GetObject().GetComponentInParent<lumi::Canvas>();
+    if (!rewards || !canvas || coins.empty()) {
+        if (!rewards)
+            Log::Warning("RewardManager not found! Completing order without animation.");
+        // Paid already: the counter shows them at once.
+        for (const std::shared_ptr<RewardData>& coin : coins)
+            RewardManager::Land(*coin);
+        onComplete();
+        return;
+    }
+    std::vector<Vec2> positions = SpawnPositions(startPoint, coinSpawnRadius, coins.size());
+    rewards->PayAndFly(std::move(coins), std::move(positions), &canvas->GetObject(), std::move(onComplete));
 }
 
 void OrderCompletion::AnimateSeasonPassStars(Vec2 startPoint, std::function<void()> onComplete) {

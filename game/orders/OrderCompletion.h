@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/signal/Signal.h"
+#include "game/orders/rewards/RewardManager.h"
 
 class CustomerData;
 class OrderManager;
@@ -18,13 +19,14 @@ struct Order;
 struct OrderWidgetCompletedSignal : lumi::Signal<std::shared_ptr<Order>, const CustomerData*> {};
 
 // The completion of one active order, the payoff of the game loop: it takes the one-at-a-time
-// lock, removes the order's items from the board, waits 0.3 s, flies up to 15 coin icons from
-// where the order was handed in to the coin counter (each credits its share as it lands), flies
-// the season stars when the pass runs, and only then hands the order to the order manager,
-// which writes the completion, grants XP, draws the next order and checks the level. The lock is
-// released when the sequence ends, fails or is stopped. It finishes with `completed` true only
-// when the order manager has completed the order: a failed removal, a missing order manager or a
-// refused state change finish it with false (the coins that flew are the player's all the same).
+// lock and, in one transaction saved at once, removes the order's items from the board, pays the
+// order's coins and hands the order to the order manager, which writes the completion, grants
+// XP, draws the next order and checks the level. Then it shows it: it waits 0.3 s, flies up to 15
+// coin icons from where the order was handed in to the coin counter (which counts up as they
+// land), flies the season stars when the pass runs, and only then announces a level the order
+// reached. The lock is released when the sequence ends, fails or is stopped. It finishes with
+// `completed` true only when the order manager has completed the order: a failed removal, a
+// missing order manager or a refused state change finish it with false.
 // The order cards start it from their complete button, scripts from the step "complete-order N".
 class OrderCompletion : public lumi::Component {
 public:
@@ -53,7 +55,9 @@ private:
     lumi::Routine CompletionSequence(std::shared_ptr<Order> order, lumi::Vec2 coinStartPoint,
                                      Finished onFinished);
     // Each runs `onComplete` exactly once.
-    void AnimateOrderReward(const Order& order, lumi::Vec2 startPoint, std::function<void()> onComplete);
+    // The order's coins, one record an icon.
+    RewardManager::Rewards CoinRewards(const Order& order) const;
+    void AnimateOrderReward(RewardManager::Rewards coins, lumi::Vec2 startPoint, std::function<void()> onComplete);
     void AnimateSeasonPassStars(lumi::Vec2 startPoint, std::function<void()> onComplete);
     std::vector<lumi::Vec2> SpawnPositions(lumi::Vec2 centre, float radius, size_t count) const;
     OrderManager* FindOrderManager();

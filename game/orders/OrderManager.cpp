@@ -276,6 +276,9 @@ void OrderManager::GiveSeasonPassStars(const std::shared_ptr<Order>& order, cons
     if (!season)
         return;
     season->AddStars(starsPerOrderCompletion, source);
+    // Written with the order that earned them (the completion is one transaction).
+    if (auto* events = lumi::Singleton<Lumivale::Events::EventManager>::Instance())
+        events->SavePlayerProgress();
     if (announce)
         Signals::Get<GameSignals::SeasonPassStarsEarnedSignal>().Dispatch(starsPerOrderCompletion, order);
 }

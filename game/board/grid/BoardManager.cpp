@@ -204,6 +204,20 @@ void BoardManager::RemoveItemImmediate(GridPos position) {
     Signals::Get<GameSignals::InventoryChangedSignal>().Dispatch();
 }
 
+void BoardManager::TakeItemOff(GridPos position) {
+    BoardSlot* cell = GetSlot(position);
+    ItemControllerBase* item = cell ? cell->CurrentItem() : nullptr;
+    if (!item)
+        return;
+    cell->ClearItem();
+    Signals::Get<GameSignals::InventoryChangedSignal>().Dispatch();
+    const lumi::Ref<ItemControllerBase> shrinking(item);
+    item->PlayMergeOutAnimation([shrinking] {
+        if (shrinking)
+            lumi::Object::Destroy(&shrinking->GetObject());
+    });
+}
+
 bool BoardManager::RemoveItemsForOrder(const Order* order) {
     if (!order || !boardView)
         return false;

@@ -83,8 +83,12 @@ public:
     // counts as a generator use (one energy).
     ItemControllerBase* SpawnItem(ItemData* data, GridPos position, std::optional<lumi::Vec2> origin = {});
     bool TrySpawnItemAtRandomPosition(ItemData* data);
+    // Shrinks the item away, then frees its cell.
     void RemoveItem(GridPos position);
     void RemoveItemImmediate(GridPos position);
+    // Frees the cell at once, as a save sees it, while the item's picture shrinks away: for an
+    // item something else takes in the same step (a stall's sale, a transmuter's input).
+    void TakeItemOff(GridPos position);
     bool RemoveItemsForOrder(const Order* order);
 
     // Selection. SelectItem answers true when the cell was already selected: a second tap.

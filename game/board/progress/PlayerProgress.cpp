@@ -132,11 +132,25 @@ void PlayerProgress::AddXP(int amount) {
         _pendingLevel = reached;
         auto properties = std::make_shared<LevelUpWindowProperties>(
             reached, previousLevel, oldXP, GetLevelUpRewards(reached), [] { CompleteLevelUp(); });
-        Signals::Get<GameSignals::LevelUpSignal>().Dispatch(properties);
-        Signals::Get<GameSignals::PlayerLevelUpSignal>().Dispatch(reached);
+        if (announcementHolds_ > 0)
+            heldAnnouncement_ = properties;
+        else
+            AnnounceLevelUp(properties);
     }
     // The stored level is still the old one, so this is the threshold after it.
     Signals::Get<GameSignals::XPChangedSignal>().Dispatch(_data.xp, XPRequiredForNextLevel());
+}
+
+void PlayerProgress::AnnounceLevelUp(const std::shared_ptr<LevelUpWindowProperties>& properties) {
+    Signals::Get<GameSignals::LevelUpSignal>().Dispatch(properties);
+    Signals::Get<GameSignals::PlayerLevelUpSignal>().Dispatch(properties->NewLevel());
+}
+
+void PlayerProgress::ReleaseLevelUpAnnouncement() {
+    if (announcementHolds_ > 0 && --announcementHolds_ > 0)
+        return;
+    if (std::shared_ptr<LevelUpWindowProperties> held = std::move(heldAnnouncement_); held && _isLevelUpPending)
+        AnnounceLevelUp(held);
 }
 
 void PlayerProgress::ResumePendingLevelUp() {
@@ -185,4 +199,6 @@ void PlayerProgress::ResetForTests() {
     _isLevelUpPending = false;
     _pendingLevel = 0;
     _levelRewardSource = nullptr;
+    announcementHolds_ = 0;
+    heldAnnouncement_.reset();
 }

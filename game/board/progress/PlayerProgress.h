@@ -10,6 +10,7 @@
 
 #include "game/board/progress/PlayerProgressData.h"
 
+class LevelUpWindowProperties;
 struct RewardData;
 
 // The player's balances and standing: coins, gems, energy with its maximum, XP and level, a
@@ -90,6 +91,11 @@ public:
     // A level that is pending and not committed yet is announced once, however much XP follows.
     static void AddXP(int amount);
     static void CompleteLevelUp();
+    // While held, a level reached is pending at once (and saved as its XP) but its level-up is
+    // announced only when the last hold is released: an order completion holds it until its
+    // coins have landed.
+    static void HoldLevelUpAnnouncement() { ++announcementHolds_; }
+    static void ReleaseLevelUpAnnouncement();
     // Announces the level-up of XP saved beyond the stored level's threshold (the game was left
     // before a level-up landed); nothing otherwise.
     static void ResumePendingLevelUp();
@@ -118,6 +124,7 @@ public:
 
 private:
     static void DispatchAll();
+    static void AnnounceLevelUp(const std::shared_ptr<LevelUpWindowProperties>& properties);
     static void UpdateEnergyTimer();
     static void StartEnergyRegenerationTimer();
     static void OnEnergyTimerComplete();
@@ -128,4 +135,6 @@ private:
     static inline bool _isLevelUpPending = false;
     static inline int _pendingLevel = 0;
     static inline LevelRewardSource _levelRewardSource;
+    static inline int announcementHolds_ = 0;
+    static inline std::shared_ptr<LevelUpWindowProperties> heldAnnouncement_;
 };

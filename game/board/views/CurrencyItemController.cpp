@@ -21,6 +21,7 @@
 #include "game/orders/rewards/RewardData.h"
 #include "game/orders/rewards/RewardManager.h"
 #include "game/screens/ui/UITargetRegistry.h"
+#include "game/storage/save/Transaction.h"
 
 using lumi::Log;
 using lumi::Vec2;
@@ -124,16 +125,18 @@ void CurrencyItemController::PlayCollectionAnimationWithRewards(Callback onCompl
     const Vec2 at = GetScreenPosition();
     const lumi::Ref<lumi::Object> parent(&canvas->GetObject());
     const lumi::Ref<CurrencyItemController> self(this);
+    // The value is paid and the piece leaves the board in one step, saved at once; the pops
+    // only show it.
     PlayItemCollectionAnimation([self, records, at, parent, onComplete] {
-        RewardManager* rewards = RewardManager::Instance();
-        if (rewards && parent) {
-            rewards->ShowClaimRewards(records, at, parent.Get(), onComplete);
-            return;
-        }
-        if (self)
-            self->ApplyCurrencyToPlayer();
-        if (onComplete)
-            onComplete();
+        Transaction::Run("currency item collection", [&] {
+            RewardManager* rewards = RewardManager::Instance();
+            if (rewards && parent)
+                rewards->ShowClaimRewards(records, at, parent.Get(), {});
+            else if (self)
+                self->ApplyCurrencyToPlayer();
+            if (onComplete)
+                onComplete();
+        });
     });
 }
 

@@ -15,6 +15,7 @@
 #include "game/board/progress/PlayerProgress.h"
 #include "game/decoration/manager/RoomSelectionManager.h"
 #include "game/decoration/view/RoomManager.h"
+#include "game/orders/rewards/ShownBalances.h"
 #include "game/screens/ui/UITargetRegistry.h"
 
 using lumi::Signals;
@@ -53,6 +54,9 @@ void HomeWindowController::AddListeners() {
     }
     Signals::Get<GameSignals::CoinsChangedSignal>().AddListener(this,
                                                                 [this](int coins) { UpdateCoins(coins); });
+    Signals::Get<ShownBalances::ChangedSignal>().AddListener(this, [this](RewardData::RewardType) {
+        UpdateCoins(PlayerProgress::Coins());
+    });
 }
 
 void HomeWindowController::Start() {
@@ -64,6 +68,7 @@ void HomeWindowController::Start() {
 
 void HomeWindowController::RemoveListeners() {
     Signals::Get<GameSignals::CoinsChangedSignal>().RemoveListener(this);
+    Signals::Get<ShownBalances::ChangedSignal>().RemoveListener(this);
     CancelToggleTweens();
 }
 
@@ -84,9 +89,10 @@ void HomeWindowController::OnHideStarted() {
         targets->RegisterTarget("Coin", boardCoinTarget_.Get());
 }
 
+// Less what is still flying to the counter.
 void HomeWindowController::UpdateCoins(int coins) {
     if (_coinText)
-        _coinText->SetText(std::to_string(coins));
+        _coinText->SetText(std::to_string(ShownBalances::Shown(RewardData::RewardType::Coins, coins)));
 }
 
 // The room the player chose (checked at start-up to be an unlocked one), not always "Room01".

@@ -11,6 +11,7 @@
 #include "game/orders/rewards/RewardManager.h"
 #include "game/screens/tooltips/TooltipManagerSignals.h"
 #include "game/screens/ui/InputBlocker.h"
+#include "game/storage/save/Transaction.h"
 
 // The indicator manager's purchase: the tap, the coins, the wait for the dialogue.
 
@@ -46,7 +47,7 @@ void DecorationIndicatorManager::ShowInsufficientFundsMessage(const DecorationRu
 }
 
 // A decoration is bought only once its coins are spent: the coins go first, and a purchase the
-// manager refuses gives them back.
+// manager refuses gives them back, all in one transaction.
 void DecorationIndicatorManager::OnIndicatorClicked(const DecorationRuntimeData& decoration) {
     Log::Info("Indicator clicked: " + decoration.Name());
     if (!decoration.IsUnlocked) {
@@ -61,14 +62,21 @@ void DecorationIndicatorManager::OnIndicatorClicked(const DecorationRuntimeData&
     if (!decorations)
         return;
     InputBlocker::Block();
-    if (!DeductCurrency(decoration.GoldCost())) {
+    // The coins and the room file's purchase are one step, saved together.
+    enum class Outcome { TooFewCoins, Refused, Bought } outcome = Outcome::TooFewCoins;
+    Transaction::Run("decoration purchase", [&] {
+        if (!DeductCurrency(decoration.GoldCost()))
+            return;
+        outcome = Outcome::Bought;
+        if (!decorations->PurchaseDecoration(decoration.Id())) {
+            PlayerProgress::AddCoins(decoration.GoldCost());
+            outcome = Outcome::Refused;
+        }
+    });
+    if (outcome != Outcome::Bought) {
         InputBlocker::Unblock();
-        ShowInsufficientFundsMessage(decoration);
-        return;
-    }
-    if (!decorations->PurchaseDecoration(decoration.Id())) {
-        PlayerProgress::AddCoins(decoration.GoldCost());
-        InputBlocker::Unblock();
+        if (outcome == Outcome::TooFewCoins)
+            ShowInsufficientFundsMessage(decoration);
         return;
     }
     Log::Info("Successfully purchased " + decoration.Name());

@@ -27,6 +27,7 @@
 #include "game/effects/EffectRewards.h"
 #include "game/effects/bubble/BubbleEffectConfig.h"
 #include "game/effects/particles/EffectManager.h"
+#include "game/storage/save/Transaction.h"
 
 using lumi::Log;
 namespace Tweens = lumi::Tweens;
@@ -196,24 +197,23 @@ bool BubbleEffect::PopBubbleWithGems(ItemControllerBase& item) {
     if (!isBubbled || popping)
         return false;
     const int cost = GemCostToPop();
-    if (PlayerProgress::Gems() < cost || !PlayerProgress::SpendGems(cost)) {
+    if (PlayerProgress::Gems() < cost) {
         Log::Info(lumi::Format("Not enough gems to pop the bubble: need {0}, have {1}", cost,
                                PlayerProgress::Gems()));
         return false;
     }
-    popping = true;
-    Log::Info(lumi::Format("Bubble popped with {0} gems for {1}", cost, NameOf(item)));
-    lumi::Ref<ItemControllerBase> view(&item);
-    const BubbleEffect* self = this;
-    ShowGemPopEffect(item, cost, [view, self] {
-        if (!view)
+    // The gems and the pop are one step, saved at once; the gems that fly only show it.
+    bool paid = false;
+    Transaction::Run("bubble pop", [&] {
+        paid = PlayerProgress::SpendGems(cost);
+        if (!paid)
             return;
-        for (ItemEffect* effect : view->GetAllEffects()) {
-            if (effect == self)
-                effect->RemoveEffect(*view);
-        }
+        popping = true;
+        Log::Info(lumi::Format("Bubble popped with {0} gems for {1}", cost, NameOf(item)));
+        ShowGemPopEffect(item, cost, {});
+        RemoveEffect(item);
     });
-    return true;
+    return paid;
 }
 
 void BubbleEffect::ShowGemPopEffect(ItemControllerBase& item, int gems, std::function<void()> done) const {

@@ -71,7 +71,7 @@ void SpecialItemView::TakeIn(ItemControllerBase& item) {
     item.EndDrag();
     item.SetMerging(true);
     if (BoardManager* board = Board())
-        board->RemoveItem(item.GetBoardPosition());
+        board->TakeItemOff(item.GetBoardPosition());
 }
 
 void SpecialItemView::ShowPreview(const ItemData* item) {

@@ -156,6 +156,30 @@ void DailyAdRewardWindowController::OnWatchAdClicked() {
         });
 }
 
+// The claim and its payment are saved together; the pop only shows it.
+std::shared_ptr<RewardData> DailyAdRewardWindowController::ClaimAndShow(RewardManager& rewards, lumi::Canvas& canvas) {
+    std::shared_ptr<RewardData> reward;
+    EventManager* events = EventManager::Instance();
+    if (!events || !adRewardController)
+        return reward;
+    events->SaveClaim("ad reward claim", [&] {
+        reward = adRewardController->ClaimReward();
+        if (!reward)
+            return;
+        rewards.AutoConfigureRewardVisual(reward.get());
+        lumi::Ref<DailyAdRewardWindowController> self(this);
+        const lumi::Object& start = watchAdButton ? watchAdButton->GetObject() : GetObject();
+        rewards.ShowSingleClaimReward(reward, start, &canvas.GetObject(), [self] {
+            Log::Info("[DailyAdRewardWindow] Claim animation completed");
+            if (EventManager* manager = EventManager::Instance())
+                manager->UpdateEventState(kEventId);
+            if (self)
+                self->RefreshUI();
+        });
+    });
+    return reward;
+}
+
 void DailyAdRewardWindowController::OnAdRewarded() {
     Log::Info("[DailyAdRewardWindow] Ad watched successfully!");
     ShowClaimEffect();
@@ -163,18 +187,8 @@ void DailyAdRewardWindowController::OnAdRewarded() {
     RewardManager* rewards = RewardManager::Instance();
     if (!canvas || !rewards) {
         Log::Error("[DailyAdRewardWindow] Main canvas not found!");
-    } else if (std::shared_ptr<RewardData> reward = adRewardController ? adRewardController->ClaimReward() : nullptr) {
+    } else if (std::shared_ptr<RewardData> reward = ClaimAndShow(*rewards, *canvas)) {
         Log::Info(Format("[DailyAdRewardWindow] Claimed: {0} x{1}", RewardTypeName(reward->type), reward->amount));
-        rewards->AutoConfigureRewardVisual(reward.get());
-        lumi::Ref<DailyAdRewardWindowController> self(this);
-        const lumi::Object& start = watchAdButton ? watchAdButton->GetObject() : GetObject();
-        rewards->ShowSingleClaimReward(reward, start, &canvas->GetObject(), [self] {
-            Log::Info("[DailyAdRewardWindow] Claim animation completed");
-            if (EventManager* events = EventManager::Instance())
-                events->UpdateEventState(kEventId);
-            if (self)
-                self->RefreshUI();
-        });
     } else {
         Log::Error("[DailyAdRewardWindow] Failed to claim reward");
         ShowTooltip("هدیه دریافت نشد دوباره تلاش کن.", watchAdButton ? &watchAdButton->GetObject() : nullptr, "");

@@ -10,6 +10,7 @@
 
 namespace lumi {
 class Button;
+class Canvas;
 class Object;
 class ParticleSystem;
 class RtlText;
@@ -18,11 +19,13 @@ class RtlText;
 namespace Lumivale::Events {
 class DailyAdRewardController;
 }
+class RewardManager;
+struct RewardData;
 
 // The daily ad reward's window ("DailyAdRewardWindow"): the energy gift, a watch button that
 // plays a rewarded ad of the event's zone, and the time until the next gift. When the ad has
-// paid, the gift is claimed from the controller and pops up at the button; the reward manager
-// credits it when the pop ends, under the canvas, so it lands even if the window closes first.
+// paid, the gift is claimed from the controller and paid in one transaction, and pops up at the
+// button, under the canvas, so it shows even if the window closes first.
 // An ad that fails or is closed early shows a tooltip and frees the button again.
 class DailyAdRewardWindowController : public lumi::WindowController {
 public:
@@ -42,6 +45,9 @@ public:
     void OnWatchAdClicked();
     void OnCloseClicked();
     void OnAdRewarded();
+    // Claims today's reward and shows it, in one transaction with its payment; none when nothing
+    // could be claimed.
+    std::shared_ptr<RewardData> ClaimAndShow(RewardManager& rewards, lumi::Canvas& canvas);
     void OnAdFailed();
     void OnSecondUpdate();
     bool IsWatchingAd() const { return isWatchingAd; }

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -254,9 +255,9 @@ void DailyRewardWindowController::SpawnRewardAtScreenCenter(const std::shared_pt
     if (!rewards)
         return;
     // The canvas covers the screen: its centre is the screen's.
-    rewards->ShowRewardsBeforeContinue({reward}, {canvas->GetObject().Rect().Position()},
-                                       &canvas->GetObject(),
-                                       [] { Log::Info("Daily reward spawned at screen center!"); });
+    rewardBatch = rewards->ShowRewardsBeforeContinue({reward}, {canvas->GetObject().Rect().Position()},
+                                                     &canvas->GetObject(),
+                                                     [] { Log::Info("Daily reward spawned at screen center!"); });
 }
 
 void DailyRewardWindowController::CloseWindowAndStartRewardAnimations() {
@@ -275,7 +276,7 @@ void DailyRewardWindowController::StartRewardAnimations() {
             self->HideDarkOverlay();
     };
     if (RewardManager* rewards = RewardManager::Instance())
-        rewards->StartRewardAnimations(done);
+        rewards->StartRewardAnimations(std::exchange(rewardBatch, 0), done);
     else
         done();
 }

@@ -75,4 +75,6 @@ private:
     bool canClaim = false;
     bool rewardsShown = false;
     bool rewardAnimationsStarted = false;
+    // The claimed reward's icon, waiting to fly when the window closes.
+    int rewardBatch = 0;
 };

@@ -135,18 +135,27 @@ void RelationshipGiftWindowController::OnClaimClicked() {
     }
     if (claimButton)
         claimButton->SetInteractable(false);
-    std::shared_ptr<RewardData> reward = relationshipGiftController->ClaimReward();
+    EventManager* events = EventManager::Instance();
+    if (!events)
+        return;
+    std::shared_ptr<RewardData> reward;
+    // The claim and its payment are saved together; the pop only shows it.
+    events->SaveClaim("gift claim", [&] {
+        reward = relationshipGiftController->ClaimReward();
+        if (!reward)
+            return;
+        lumi::Ref<RelationshipGiftWindowController> self(this);
+        const lumi::Object& start = claimButton ? claimButton->GetObject() : GetObject();
+        rewards->ShowSingleClaimReward(reward, start, &canvas->GetObject(), [self, type = reward->type] {
+            Log::Info(std::string("[RelationshipGiftWindow] Gift claimed: ") + RewardTypeName(type));
+            if (EventManager* manager = EventManager::Instance())
+                manager->UpdateEventState(kEventId);
+            if (self)
+                self->RefreshUI();
+        });
+    });
     if (!reward)
         return;
-    lumi::Ref<RelationshipGiftWindowController> self(this);
-    const lumi::Object& start = claimButton ? claimButton->GetObject() : GetObject();
-    rewards->ShowSingleClaimReward(reward, start, &canvas->GetObject(), [self, type = reward->type] {
-        Log::Info(std::string("[RelationshipGiftWindow] Gift claimed: ") + RewardTypeName(type));
-        if (EventManager* events = EventManager::Instance())
-            events->UpdateEventState(kEventId);
-        if (self)
-            self->RefreshUI();
-    });
     if (claimEffect) {
         PlaySfx(AudioID::Celebrate);
         claimEffect->Play();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -78,8 +80,8 @@ public:
     std::shared_ptr<IEventController> FindController(const std::string& eventId) const;
 
     bool CanClaimReward(const std::string& eventId) const;
-    // Claims from the event's controller, credits the reward at once, announces it and writes
-    // the progress file; none when nothing can be claimed.
+    // Claims from the event's controller, credits the reward and writes the progress file in one
+    // transaction, then announces it; none when nothing can be claimed.
     std::shared_ptr<RewardData> ClaimReward(const std::string& eventId);
     // Announces the event's state, so that badges refresh.
     void UpdateEventState(const std::string& eventId);
@@ -87,6 +89,9 @@ public:
     bool IsEventActive(const std::string& eventId) const;
     // Writes "events_save.json"; nothing before Initialize has read it.
     void SavePlayerProgress();
+    // A claim a window makes of its event's controller, as one transaction: the claim, what it
+    // pays and the events' progress are saved together.
+    void SaveClaim(std::string_view name, const std::function<void()>& claim);
 
     const EventDatabase& Database() const { return eventDatabase; }
     std::shared_ptr<EventProgress> FindProgress(const std::string& eventId) const;

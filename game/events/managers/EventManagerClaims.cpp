@@ -6,6 +6,7 @@
 #include "game/events/managers/EventManager.h"
 #include "game/orders/rewards/RewardManager.h"
 #include "game/storage/prizes/PrizeQueue.h"
+#include "game/storage/save/Transaction.h"
 
 using lumi::Log;
 
@@ -17,18 +18,29 @@ std::shared_ptr<RewardData> EventManager::ClaimReward(const std::string& eventId
         Log::Warning("[EventManager] Event not found: " + eventId);
         return nullptr;
     }
-    std::shared_ptr<RewardData> reward = controller->ClaimReward();
+    std::shared_ptr<RewardData> reward;
+    SaveClaim("event claim", [&] {
+        reward = controller->ClaimReward();
+        if (!reward)
+            return;
+        reward->source = "Event: " + eventId;
+        WithVisual(reward);
+        GiveRewardToPlayer(reward);
+    });
     if (!reward)
         return nullptr;
-    reward->source = "Event: " + eventId;
-    WithVisual(reward);
-    GiveRewardToPlayer(reward);
     OnRewardClaimed.Invoke(eventId, reward);
-    SavePlayerProgress();
     OnEventStateChanged.Invoke(eventId, controller->State());
     Log::Info(lumi::Format("[EventManager] Claimed reward from {0}: {1} x{2}", eventId,
                            RewardTypeName(reward->type), reward->amount));
     return reward;
+}
+
+void EventManager::SaveClaim(std::string_view name, const std::function<void()>& claim) {
+    Transaction::Run(name, [&] {
+        claim();
+        SavePlayerProgress();
+    });
 }
 
 void EventManager::GiveRewardToPlayer(const std::shared_ptr<RewardData>& reward) const {

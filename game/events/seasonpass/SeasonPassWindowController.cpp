@@ -95,7 +95,7 @@ void SeasonPassWindowController::OnEnable() {
 void SeasonPassWindowController::OnDisable() {
     if (darkOverlay)
         darkOverlay->SetActive(false);
-    CreditUnshownClaims();
+    ShowUnshownClaimsAtOnce();
 }
 
 void SeasonPassWindowController::Update() {
@@ -445,21 +445,26 @@ void SeasonPassWindowController::OnRewardSlotClicked(int level, bool isPremium) 
     EventWindowParts::PlayClick();
     if (!seasonPassController)
         return;
-    std::shared_ptr<RewardData> reward = isPremium ? seasonPassController->ClaimPremiumReward(level)
-                                                   : seasonPassController->ClaimFreeReward(level);
     const auto& slots = isPremium ? premiumRewardSlots : freeRewardSlots;
-    if (!reward || level >= static_cast<int>(slots.size()) || !slots[static_cast<size_t>(level)]) {
-        // Claimed with no slot to show it at: credited here.
-        if (reward)
-            if (const RewardManager* rewards = RewardManager::Instance())
-                rewards->ApplyReward(reward);
+    const bool shown = level < static_cast<int>(slots.size()) && slots[static_cast<size_t>(level)];
+    std::shared_ptr<RewardData> reward;
+    // The claim and its payment are saved together; the pop only shows it.
+    EventManager::Instance()->SaveClaim("season reward claim", [&] {
+        reward = isPremium ? seasonPassController->ClaimPremiumReward(level)
+                           : seasonPassController->ClaimFreeReward(level);
+        RewardManager* rewards = RewardManager::Instance();
+        if (!reward || !rewards)
+            return;
+        if (shown)
+            rewards->ShowSingleClaimReward(reward, slots[static_cast<size_t>(level)]->GetObject(), ClaimParent(),
+                                           [] {});
+        else
+            rewards->ApplyReward(reward);
+    });
+    if (!reward || !shown)
         return;
-    }
     Log::Info(lumi::Format("[SeasonPassWindow] Claimed {0} reward at level {1}",
                            isPremium ? "premium" : "free", level + 1));
-    if (RewardManager* rewards = RewardManager::Instance())
-        rewards->ShowSingleClaimReward(reward, slots[static_cast<size_t>(level)]->GetObject(), ClaimParent(),
-                                       [] {});
     EventManager::Instance()->UpdateEventState(eventId);
     lumi::Ref<SeasonPassWindowController> self(this);
     lumi::DelayedCalls::After(
@@ -487,12 +492,17 @@ void SeasonPassWindowController::OnClaimAllClicked() {
         slots.push_back(level < static_cast<int>(list.size()) ? list[static_cast<size_t>(level)]
                                                               : lumi::Ref<SeasonPassRewardSlot>());
     };
-    for (int level = 0; level <= currentProgressInfo->currentLevel; ++level) {
-        if (seasonPassController->CanClaimFreeReward(level))
-            keep(seasonPassController->ClaimFreeReward(level), freeRewardSlots, level);
-        if (currentProgressInfo->hasPremiumPass && seasonPassController->CanClaimPremiumReward(level))
-            keep(seasonPassController->ClaimPremiumReward(level), premiumRewardSlots, level);
-    }
+    // Every claim and its payment are one step, saved at once; the pops then show them one by one.
+    EventManager::Instance()->SaveClaim("season claim-all", [&] {
+        for (int level = 0; level <= currentProgressInfo->currentLevel; ++level) {
+            if (seasonPassController->CanClaimFreeReward(level))
+                keep(seasonPassController->ClaimFreeReward(level), freeRewardSlots, level);
+            if (currentProgressInfo->hasPremiumPass && seasonPassController->CanClaimPremiumReward(level))
+                keep(seasonPassController->ClaimPremiumReward(level), premiumRewardSlots, level);
+        }
+        if (RewardManager* rewards = RewardManager::Instance())
+            rewards->Pay(claimed);
+    });
     if (claimed.empty()) {
         if (claimAllButton)
             claimAllButton->SetInteractable(true);
@@ -526,8 +536,8 @@ lumi::Routine SeasonPassWindowController::ShowClaimAnimationsSequence(
                     ++*completed;
                     Log::Info(lumi::Format("[SeasonPassWindow] Claim {0}/{1} completed", *completed, total));
                 });
-        } else if (manager) {
-            manager->ApplyReward(rewards[i]);
+        } else if (rewards[i]) {
+            RewardManager::Land(*rewards[i]);
         }
         if (i + 1 < total)
             co_await lumi::WaitForSeconds(delayBetweenClaimRewards);
@@ -535,11 +545,10 @@ lumi::Routine SeasonPassWindowController::ShowClaimAnimationsSequence(
     Log::Info(lumi::Format("[SeasonPassWindow] All {0} claim animations started", total));
 }
 
-void SeasonPassWindowController::CreditUnshownClaims() {
-    const RewardManager* rewards = RewardManager::Instance();
+void SeasonPassWindowController::ShowUnshownClaimsAtOnce() {
     for (const std::shared_ptr<RewardData>& reward : unshownClaims)
-        if (rewards)
-            rewards->ApplyReward(reward);
+        if (reward)
+            RewardManager::Land(*reward);
     unshownClaims.clear();
 }
 

@@ -106,7 +106,7 @@ private:
     lumi::Routine ShowClaimAnimationsSequence(std::vector<std::shared_ptr<RewardData>> rewards,
                                               std::vector<lumi::Ref<SeasonPassRewardSlot>> slots);
     void ScrollToCurrentLevel();
-    void CreditUnshownClaims();
+    void ShowUnshownClaimsAtOnce();
     lumi::Object* ClaimParent();
 
     std::shared_ptr<Lumivale::Events::SeasonPassController> seasonPassController;
@@ -118,6 +118,7 @@ private:
     int lastAnimatedStars = 0;
     bool isFirstOpen = true;
     bool animating = false;
-    // Claimed by claim-all and not yet shown: credited at once if the window closes first.
+    // Claimed and paid by claim-all and not yet shown: their counters catch up at once if the
+    // window closes first.
     std::vector<std::shared_ptr<RewardData>> unshownClaims;
 };

@@ -20,6 +20,7 @@
 #include "game/events/wordgame/WordGameMessages.h"
 #include "game/events/wordgame/WordGuessingController.h"
 #include "game/orders/rewards/RewardManager.h"
+#include "game/storage/save/Transaction.h"
 
 using lumi::Format;
 using lumi::Log;
@@ -293,7 +294,13 @@ void WordGuessingWindowController::OnSubmitClicked() {
         SetText(feedbackText, Format("کلمه باید {0} حرفی باشه", wordLength));
         return;
     }
-    const GuessResult result = controller->MakeGuess(currentGuess);
+    // A winning guess and its energy are one step, saved together.
+    GuessResult result;
+    Transaction::Run("word game guess", [&] {
+        result = controller->MakeGuess(currentGuess);
+        if (result.isValid && result.isCorrect)
+            AutoClaimReward(controller->Record().streakDays);
+    });
     SetText(feedbackText, result.message);
     if (!result.isValid)
         return;
@@ -307,7 +314,6 @@ void WordGuessingWindowController::OnSubmitClicked() {
         const int streak = controller->Record().streakDays;
         ShowGameOver(FoundText(result.attemptsUsed, streak));
         UpdateRewardDisplay(streak - 1);
-        AutoClaimReward(streak);
     } else if (result.attemptsLeft <= 0) {
         ShowGameOver("کلمه این بود: " + result.todaysWord + "\nروزهای پیاپی از دست رفت! فردا برگرد.");
         ResetRewardDisplay();

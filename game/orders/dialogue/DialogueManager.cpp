@@ -154,7 +154,7 @@ void DialogueManager::OnChoiceSelected(int choiceIndex, lumi::Button* choiceButt
     Signals::Get<DialogueChoiceSelectedSignal>().Dispatch(&choice, choiceIndex);
 
     std::vector<std::shared_ptr<RewardData>> rewards = RewardsToPay(choice);
-    // The pops go on rising, and are credited, while the conversation moves on.
+    // Paid at once, with the answer recorded; the pops go on rising while the conversation moves on.
     if (RewardManager* rewardManager = RewardManager::Instance())
         rewardManager->ShowClaimRewards(std::move(rewards), choiceButton->GetObject(), &canvas->GetObject(),
                                         [] { Log::Info("reward calime for dialoge "); });

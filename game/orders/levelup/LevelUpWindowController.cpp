@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -18,6 +19,7 @@
 #include "game/orders/levelup/LevelUpWindowProperties.h"
 #include "game/orders/rewards/RewardManager.h"
 #include "game/screens/tutorial/TutorialManager.h"
+#include "game/storage/save/Transaction.h"
 
 using lumi::Vec2;
 
@@ -70,6 +72,10 @@ void LevelUpWindowController::ResetStates() {
         _windowCanvasGroup->SetAlpha(0);
     if (_levelUpEffect)
         _levelUpEffect->SetActive(false);
+    // Icons laid out for a continue that never came go with the window; nothing was paid.
+    if (RewardManager* rewards = RewardManager::Instance(); rewards && rewardBatch_ != 0)
+        rewards->CancelRewards(rewardBatch_);
+    rewardBatch_ = 0;
     StopAllRoutines();
 }
 
@@ -162,8 +168,8 @@ void LevelUpWindowController::ShowRewards() {
     for (size_t i = 0; i < list.size(); ++i)
         positions.push_back(GetRewardSpawnPosition(static_cast<int>(i)));
     lumi::Canvas* canvas = GetObject().GetComponentInParent<lumi::Canvas>();
-    rewards->ShowRewardsBeforeContinue(list, positions, canvas ? &canvas->GetObject() : &GetObject(),
-                                       [] { lumi::Log::Info("All rewards spawned and ready!"); });
+    rewardBatch_ = rewards->ShowRewardsBeforeContinue(list, positions, canvas ? &canvas->GetObject() : &GetObject(),
+                                                      [] { lumi::Log::Info("All rewards spawned and ready!"); });
 }
 
 // A row centred on the places' parent, the first place at the right.
@@ -218,26 +224,29 @@ void LevelUpWindowController::CompleteAnimationInstantly() {
 void LevelUpWindowController::StartRewardAnimations() {
     if (!_levelUpProperties)
         return;
-    // The commit waits for an order completion that is under way: it draws the orders afresh.
-    auto commit = [properties = _levelUpProperties] {
-        OrderCompletionLock::WhenFree([properties] {
+    _rewardAnimationsStarted = true;
+    // The level and its rewards are one step, saved at once, and it waits for an order completion
+    // that is under way (it draws the orders afresh); the icons laid out then fly to show it.
+    OrderCompletionLock::WhenFree([properties = _levelUpProperties, batch = std::exchange(rewardBatch_, 0)] {
+        RewardManager* rewards = RewardManager::Instance();
+        Transaction::Run("level-up", [&] {
+            if (rewards)
+                rewards->Pay(properties->Rewards());
             if (properties->OnLevelUpComplete())
                 properties->OnLevelUpComplete()();
-            // The tutorial's later steps wait for the second and third levels.
-            const int level = properties->NewLevel();
-            if (TutorialManager* tutorial = TutorialManager::Instance(); tutorial && (level == 2 || level == 3))
-                tutorial->SetGameState("ReachedLevel" + std::to_string(level), true);
         });
-    };
-    _rewardAnimationsStarted = true;
-    RewardManager* rewards = RewardManager::Instance();
-    if (_levelUpProperties->Rewards().empty() || !rewards) {
-        commit();
-        return;
-    }
-    rewards->StartRewardAnimations([commit] {
-        commit();
-        lumi::Log::Info("All reward animations completed!");
+        // The tutorial's later steps wait for the second and third levels.
+        const int level = properties->NewLevel();
+        if (TutorialManager* tutorial = TutorialManager::Instance(); tutorial && (level == 2 || level == 3))
+            tutorial->SetGameState("ReachedLevel" + std::to_string(level), true);
+        if (rewards && batch != 0) {
+            rewards->StartRewardAnimations(batch, [] { lumi::Log::Info("All reward animations completed!"); });
+            return;
+        }
+        // No icons were laid out: the counters show the rewards at once.
+        for (const std::shared_ptr<RewardData>& reward : properties->Rewards())
+            if (reward)
+                RewardManager::Land(*reward);
     });
 }
 

@@ -72,6 +72,8 @@ private:
     bool _rewardsShown = false;
     bool _rewardAnimationsStarted = false;
     bool _celebrated = false;
+    // The laid-out reward icons waiting for continue.
+    int rewardBatch_ = 0;
     lumi::Vec2 _levelTextScale{1, 1};
     lumi::Vec2 _buttonScale{1, 1};
 };

@@ -15,6 +15,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/orders/rewards/RewardData.h"
 #include "game/orders/rewards/RewardManager.h"
+#include "game/orders/rewards/ShownBalances.h"
 
 using lumi::Vec2;
 namespace Tweens = lumi::Tweens;
@@ -75,9 +76,8 @@ void ClaimRewardAnimator::OnAnimationComplete() {
     ended_ = true;
     if (_onComplete)
         _onComplete();
-    RewardManager* rewards = RewardManager::Instance();
-    if (_rewardData && rewards)
-        rewards->ApplyReward(_rewardData);
+    if (_rewardData)
+        RewardManager::Land(*_rewardData);
     lumi::Object::Destroy(&GetObject());
 }
 
@@ -91,6 +91,8 @@ void ClaimRewardAnimator::CancelAnimation() {
 void ClaimRewardAnimator::OnDestroy() {
     const bool lost = started_ && !ended_;
     CancelAnimation();
+    if (_rewardData)
+        ShownBalances::Release(*_rewardData);
     if (lost && onLost_)
         onLost_();
 }

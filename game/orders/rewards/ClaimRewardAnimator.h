@@ -15,8 +15,8 @@ class TextBase;
 }  // namespace lumi
 
 // A claim pop: a reward shown where it was claimed. It grows in, floats up and fades out, then
-// calls back, credits its reward through the reward manager and destroys itself. A pop destroyed
-// before its end reports itself lost instead and credits nothing.
+// calls back, lets its counter catch up with the reward (paid when it was claimed) and destroys
+// itself. A pop destroyed before its end reports itself lost instead.
 class ClaimRewardAnimator : public lumi::Component, public IRewardDataProvider {
 public:
     using Callback = std::function<void()>;

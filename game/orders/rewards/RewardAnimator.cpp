@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextBase.h"
 #include "game/orders/rewards/RewardData.h"
+#include "game/orders/rewards/ShownBalances.h"
 
 using lumi::Vec2;
 namespace Tweens = lumi::Tweens;
@@ -123,6 +124,9 @@ void RewardAnimator::CancelAnimation() {
 void RewardAnimator::OnDestroy() {
     const bool lost = flight_ == Flight::Flying;
     CancelAnimation();
+    // However it ends, its counter no longer waits for it.
+    if (_rewardData)
+        ShownBalances::Release(*_rewardData);
     flight_ = Flight::Idle;
     if (lost && onLost_)
         onLost_();

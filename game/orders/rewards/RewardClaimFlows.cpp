@@ -1,5 +1,5 @@
-// The claim and spend flows of the reward manager. Both keep their icons out of the shared list
-// of the fly-in flow, so no other caller's fly-out ever takes them.
+// The claim and spend flows of the reward manager. Both keep their icons out of the fly-in
+// batches, so no fly-out ever takes them. A claim pays at once; its pops only show it.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -44,6 +44,7 @@ std::string PointText(Vec2 point) {
 
 void RewardManager::ShowClaimRewards(Rewards rewards, Vec2 claimPosition, lumi::Object* parentTransform,
                                      Callback onAllComplete) {
+    Pay(rewards);
     PrepareLooks(rewards);
     StartRoutine(
         SpawnClaimRewards(std::move(rewards), claimPosition, parentTransform, std::move(onAllComplete)));
@@ -95,6 +96,8 @@ lumi::Routine RewardManager::SpawnClaimRewards(Rewards rewards, Vec2 point, Ref<
             });
             pop->StartClaimAnimation(std::move(ends.arrive), std::move(ends.lose));
         } else {
+            if (rewards[i])
+                Land(*rewards[i]);
             countdown->Count();
         }
         if (i + 1 < total)

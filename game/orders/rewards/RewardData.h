@@ -40,6 +40,8 @@ struct RewardData {
     float scale = 1;
     ItemData* itemData = nullptr;  // the item of an Item reward
     std::string source;            // where the reward comes from, in English
+    bool credited = false;         // paid already: its icon only shows it
+    bool shownHeld = false;        // its amount is held back from its counter until the icon lands
 };
 
 // The member name of a reward type ("Coins"), as log lines write it.

@@ -32,15 +32,41 @@ constexpr float kSendInterval = 0.1f;
 
 }  // namespace
 
-void RewardManager::ShowRewardsBeforeContinue(Rewards rewards, std::vector<Vec2> screenPositions,
-                                              lumi::Object* parentTransform, Callback onAllRewardsSpawned) {
+RewardManager::RewardBatch RewardManager::ShowRewardsBeforeContinue(Rewards rewards,
+                                                                   std::vector<Vec2> screenPositions,
+                                                                   lumi::Object* parentTransform,
+                                                                   Callback onAllRewardsSpawned) {
     PrepareLooks(rewards);
-    StartRoutine(SpawnRewards(std::move(rewards), std::move(screenPositions), parentTransform,
-                              std::move(onAllRewardsSpawned)));
+    const RewardBatch batch = ++lastBatch_;
+    waiting_[batch].rewards = std::move(rewards);
+    StartRoutine(SpawnRewards(batch, std::move(screenPositions), parentTransform, std::move(onAllRewardsSpawned)));
+    return batch;
 }
 
-lumi::Routine RewardManager::SpawnRewards(Rewards rewards, std::vector<Vec2> screenPositions,
+void RewardManager::PayAndFly(Rewards rewards, std::vector<Vec2> screenPositions, lumi::Object* parentTransform,
+                              Callback onAllComplete) {
+    Pay(rewards);
+    auto batch = std::make_shared<RewardBatch>(0);
+    const Ref<RewardManager> self(this);
+    *batch = ShowRewardsBeforeContinue(std::move(rewards), std::move(screenPositions), parentTransform,
+                                       [self, batch, onAllComplete] {
+                                           if (self)
+                                               self->StartRewardAnimations(*batch, onAllComplete);
+                                           else if (onAllComplete)
+                                               onAllComplete();
+                                       });
+}
+
+int RewardManager::WaitingRewardCount() const {
+    size_t count = 0;
+    for (const auto& [batch, waiting] : waiting_)
+        count += waiting.icons.size();
+    return static_cast<int>(count);
+}
+
+lumi::Routine RewardManager::SpawnRewards(RewardBatch batch, std::vector<Vec2> screenPositions,
                                           Ref<lumi::Object> parent, Callback onAllRewardsSpawned) {
+    const Rewards rewards = waiting_[batch].rewards;
     for (size_t i = 0; i < rewards.size(); ++i) {
         const std::shared_ptr<RewardData>& reward = rewards[i];
         if (const BaseRewardConfig* config =
@@ -49,11 +75,23 @@ lumi::Routine RewardManager::SpawnRewards(Rewards rewards, std::vector<Vec2> scr
         const Vec2 position = i < screenPositions.size()
                                   ? screenPositions[i]
                                   : (screenPositions.empty() ? Vec2{} : screenPositions[0]);
-        if (RewardAnimator* icon = CreateRewardAnimatorAtScreenPosition(reward, position, parent.Get())) {
-            _activeRewards.emplace_back(icon);
+        RewardAnimator* icon = CreateRewardAnimatorAtScreenPosition(reward, position, parent.Get());
+        auto waiting = waiting_.find(batch);
+        if (icon && waiting != waiting_.end()) {
+            waiting->second.icons.emplace_back(icon);
             AnimateRewardAppearance(*icon);
+        } else if (reward) {
+            // Nothing shows it: what it was held back for is shown at once.
+            if (icon)
+                lumi::Object::Destroy(&icon->GetObject());
+            Land(*reward);
         }
         co_await lumi::WaitForSeconds(_rewardSpawnDelay);
+    }
+    if (auto waiting = waiting_.find(batch); waiting != waiting_.end()) {
+        waiting->second.spawning = false;
+        if (waiting->second.flyAsked)
+            Send(batch);
     }
     co_await lumi::WaitForSeconds(_rewardAppearDuration);
     if (onAllRewardsSpawned)
@@ -114,17 +152,30 @@ void RewardManager::AnimateRewardAppearance(RewardAnimator& rewardAnimator) cons
         lumi::Tweens::Fade(*group, 1, _rewardAppearDuration).SetEase(_appearEase);
 }
 
-void RewardManager::StartRewardAnimations(Callback onAllComplete) {
-    if (_activeRewards.empty()) {
+void RewardManager::StartRewardAnimations(RewardBatch batch, Callback onAllComplete) {
+    auto waiting = waiting_.find(batch);
+    if (waiting == waiting_.end() || waiting->second.flyAsked) {
         if (onAllComplete)
             onAllComplete();
         return;
     }
-    // The batch leaves the shared list at once: a fly-out started meanwhile takes only icons
-    // spawned after this one, so no icon waits on two fly-outs.
-    std::vector<Ref<RewardAnimator>> batch = std::exchange(_activeRewards, {});
-    sending_.insert(sending_.end(), batch.begin(), batch.end());
-    StartRoutine(FlyOut(std::move(batch), std::move(onAllComplete)));
+    Pay(waiting->second.rewards);
+    waiting->second.flyAsked = true;
+    waiting->second.onFlown = std::move(onAllComplete);
+    if (!waiting->second.spawning)
+        Send(batch);
+}
+
+// The batch leaves the waiting list at once, so no icon is ever sent twice.
+void RewardManager::Send(RewardBatch batch) {
+    auto waiting = waiting_.find(batch);
+    if (waiting == waiting_.end())
+        return;
+    std::vector<Ref<RewardAnimator>> icons = std::move(waiting->second.icons);
+    Callback onFlown = std::move(waiting->second.onFlown);
+    waiting_.erase(waiting);
+    sending_.insert(sending_.end(), icons.begin(), icons.end());
+    StartRoutine(FlyOut(std::move(icons), std::move(onFlown)));
 }
 
 lumi::Routine RewardManager::FlyOut(std::vector<Ref<RewardAnimator>> batch, Callback onAllComplete) {
@@ -134,7 +185,6 @@ lumi::Routine RewardManager::FlyOut(std::vector<Ref<RewardAnimator>> batch, Call
         if (icon)
             MoveRewardToTargetCanvas(*icon);
     }
-    const Ref<RewardManager> self(this);
     for (const Ref<RewardAnimator>& icon : batch) {
         std::erase(sending_, icon);
         if (!icon) {
@@ -142,9 +192,9 @@ lumi::Routine RewardManager::FlyOut(std::vector<Ref<RewardAnimator>> batch, Call
             continue;
         }
         const std::shared_ptr<RewardData> reward = icon->GetRewardData();
-        auto credit = [self, reward] {
-            if (self && reward && !reward->isSpend)
-                self->ApplyReward(reward);
+        auto credit = [reward] {
+            if (reward)
+                Land(*reward);
         };
         if (lumi::Object* target = GetRewardTarget(icon.Get())) {
             const Ref<lumi::Object> goal(target);
@@ -210,17 +260,10 @@ lumi::Routine RewardManager::PopUpAndFly(Rewards starRewards, std::vector<Vec2> 
     popup->NotifyRewardIncoming();
     co_await lumi::WaitForSeconds(popup->GetPopUpDuration());
     const int stars = static_cast<int>(starRewards.size());
-    const Ref<RewardManager> self(this);
-    auto flyOut = [self, popup, stars, onComplete] {
-        if (!self)
-            return;
-        self->StartRewardAnimations([popup, stars, onComplete] {
-            for (int i = 0; popup && i < stars; ++i)
-                popup->NotifyRewardArrived();
-            if (onComplete)
-                onComplete();
-        });
-    };
-    ShowRewardsBeforeContinue(std::move(starRewards), std::move(spawnPositions), parent.Get(),
-                              std::move(flyOut));
+    PayAndFly(std::move(starRewards), std::move(spawnPositions), parent.Get(), [popup, stars, onComplete] {
+        for (int i = 0; popup && i < stars; ++i)
+            popup->NotifyRewardArrived();
+        if (onComplete)
+            onComplete();
+    });
 }

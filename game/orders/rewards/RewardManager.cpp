@@ -1,5 +1,8 @@
 #include "game/orders/rewards/RewardManager.h"
 
+#include <optional>
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/data/Settings.h"
@@ -11,7 +14,9 @@
 #include "game/orders/rewards/RewardAnimator.h"
 #include "game/orders/rewards/RewardConfigs.h"
 #include "game/orders/rewards/RewardRegistry.h"
+#include "game/orders/rewards/ShownBalances.h"
 #include "game/storage/prizes/PrizeQueue.h"
+#include "game/storage/save/Transaction.h"
 
 using lumi::Format;
 using lumi::Log;
@@ -19,9 +24,25 @@ using Type = RewardData::RewardType;
 
 namespace {
 
-void Play(AudioID sound) {
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlaySFX(sound);
+void Play(std::optional<AudioID> sound) {
+    AudioManager* audio = AudioManager::Instance();
+    if (sound && audio)
+        audio->PlaySFX(*sound);
+}
+
+std::optional<AudioID> CollectSound(Type type) {
+    switch (type) {
+        case Type::Energy:
+            return AudioID::EnergyCollect;
+        case Type::Currency:
+        case Type::Coins:
+            return AudioID::CoinCollect;
+        case Type::Gems:
+        case Type::Item:
+            return AudioID::GemCollect;
+        default:
+            return std::nullopt;
+    }
 }
 
 void SetFlag(const char* key) {
@@ -40,6 +61,7 @@ void RewardManager::OnDestroy() {
         return;
     CancelAllRewards();
     CancelAllClaimRewards();
+    ShownBalances::Clear();
 }
 
 // ---- Looks
@@ -89,14 +111,47 @@ void RewardManager::ApplyReward(const std::shared_ptr<RewardData>& rewardData) c
         Log::Error("RewardData is null - cannot apply reward!");
         return;
     }
-    const RewardData& reward = *rewardData;
-    if (reward.isSpend)
+    if (rewardData->isSpend || rewardData->credited)
         return;
+    Credit(*rewardData);
+    Play(CollectSound(rewardData->type));
+}
+
+void RewardManager::Pay(const Rewards& rewards) const {
+    Rewards unpaid;
+    for (const std::shared_ptr<RewardData>& reward : rewards) {
+        if (!reward || reward->isSpend || reward->credited)
+            continue;
+        // Stars are counted by the season pass when they are earned: their icons only show them.
+        if (reward->type == Type::Star)
+            reward->credited = true;
+        else
+            unpaid.push_back(reward);
+    }
+    if (unpaid.empty())
+        return;
+    Transaction::Run("reward payment", [&] {
+        for (const std::shared_ptr<RewardData>& reward : unpaid) {
+            Credit(*reward);
+            ShownBalances::Hold(*reward);
+        }
+    });
+}
+
+void RewardManager::Land(RewardData& reward) {
+    if (!reward.credited || reward.isSpend)
+        return;
+    if (reward.shownHeld)
+        Play(CollectSound(reward.type));
+    ShownBalances::Release(reward);
+}
+
+void RewardManager::Credit(RewardData& reward) const {
+    reward.credited = true;
     Log::Info(Format("Applying reward: Type={0}, Amount={1}, Description={2}", RewardTypeName(reward.type),
                      reward.amount, reward.description));
     switch (reward.type) {
         case Type::Energy:
-            Play(AudioID::EnergyCollect);
             PlayerProgress::AddEnergy(reward.amount);
             Log::Info(Format("Applied Energy reward: +{0}", reward.amount));
             break;
@@ -105,17 +160,14 @@ void RewardManager::ApplyReward(const std::shared_ptr<RewardData>& rewardData) c
             break;
         case Type::Currency:
         case Type::Coins:
-            Play(AudioID::CoinCollect);
             PlayerProgress::AddCoins(reward.amount);
             Log::Info(Format("Applied Coins reward: +{0}", reward.amount));
             break;
         case Type::Gems:
-            Play(AudioID::GemCollect);
             PlayerProgress::AddGems(reward.amount);
             Log::Info(Format("Applied Gems reward: +{0}", reward.amount));
             break;
         case Type::Item: {
-            Play(AudioID::GemCollect);
             PrizeQueue* prizes = PrizeQueue::Instance();
             if (!reward.itemData || !prizes) {
                 Log::Warning("Item reward failed: ItemData is null or PrizeQueue not found");
@@ -143,14 +195,26 @@ void RewardManager::ApplyReward(const std::shared_ptr<RewardData>& rewardData) c
 // ---- Cancelling
 
 void RewardManager::CancelAllRewards() {
-    for (auto* list : {&_activeRewards, &sending_}) {
-        for (const lumi::Ref<RewardAnimator>& icon : *list) {
-            if (!icon)
-                continue;
-            icon->CancelAnimation();
+    std::vector<lumi::Ref<RewardAnimator>> icons = std::exchange(sending_, {});
+    for (auto& [batch, waiting] : std::exchange(waiting_, {}))
+        icons.insert(icons.end(), waiting.icons.begin(), waiting.icons.end());
+    for (const lumi::Ref<RewardAnimator>& icon : icons) {
+        if (!icon)
+            continue;
+        icon->CancelAnimation();
+        lumi::Object::Destroy(&icon->GetObject());
+    }
+}
+
+void RewardManager::CancelRewards(RewardBatch batch) {
+    auto waiting = waiting_.find(batch);
+    if (waiting == waiting_.end() || waiting->second.flyAsked)
+        return;
+    const std::vector<lumi::Ref<RewardAnimator>> icons = std::move(waiting->second.icons);
+    waiting_.erase(waiting);
+    for (const lumi::Ref<RewardAnimator>& icon : icons) {
+        if (icon)
             lumi::Object::Destroy(&icon->GetObject());
-        }
-        list->clear();
     }
 }
 

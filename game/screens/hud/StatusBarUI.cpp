@@ -20,6 +20,7 @@
 #include "game/board/GameSignals.h"
 #include "game/board/progress/PlayerProgress.h"
 #include "game/board/time/TimeManager.h"
+#include "game/orders/rewards/ShownBalances.h"
 #include "game/screens/ui/UITargetRegistry.h"
 
 using lumi::Color;
@@ -47,6 +48,9 @@ void StatusBarUI::Awake() {
         this, [this](int level, int xp) { OnLevelChanged(level, xp); });
     Signals::Get<GameSignals::XPChangedSignal>().AddListener(this, [this](int xp, int) { UpdateXP(xp); });
     Signals::Get<GameSignals::StatusBarUpdateSignal>().AddListener(this, [this] { RefreshAllValues(); });
+    Signals::Get<ShownBalances::ChangedSignal>().AddListener(this, [this](RewardData::RewardType type) {
+        OnShownBalanceChanged(type);
+    });
     Signals::Get<GameSignals::StatusBarAnimateSignal>().AddListener(
         this, [this](const std::string& name) { AnimateElement(name); });
 }
@@ -58,6 +62,7 @@ void StatusBarUI::OnDestroy() {
     Signals::Get<GameSignals::LevelChangedSignal>().RemoveListener(this);
     Signals::Get<GameSignals::XPChangedSignal>().RemoveListener(this);
     Signals::Get<GameSignals::StatusBarUpdateSignal>().RemoveListener(this);
+    Signals::Get<ShownBalances::ChangedSignal>().RemoveListener(this);
     Signals::Get<GameSignals::StatusBarAnimateSignal>().RemoveListener(this);
 }
 
@@ -113,19 +118,20 @@ void StatusBarUI::RefreshAllValues() {
     UpdateEnergyTimerDisplay();
 }
 
+// The counters show the balances less what is still flying to them.
 void StatusBarUI::UpdateCoins(int amount) {
-    currentCoins = amount;
-    ShowNumber(coinsText.Get(), amount);
+    currentCoins = ShownBalances::Shown(RewardData::RewardType::Coins, amount);
+    ShowNumber(coinsText.Get(), currentCoins);
 }
 
 void StatusBarUI::UpdateGems(int amount) {
-    currentGems = amount;
-    ShowNumber(gemsText.Get(), amount);
+    currentGems = ShownBalances::Shown(RewardData::RewardType::Gems, amount);
+    ShowNumber(gemsText.Get(), currentGems);
 }
 
 void StatusBarUI::UpdateEnergy(int amount) {
-    currentEnergy = amount;
-    ShowNumber(energyText.Get(), amount);
+    currentEnergy = ShownBalances::Shown(RewardData::RewardType::Energy, amount);
+    ShowNumber(energyText.Get(), currentEnergy);
     ShowBarValue(energyProgressBar.Get(), PlayerProgress::EnergyPercentage());
 }
 
@@ -186,26 +192,44 @@ std::string StatusBarUI::FormatEnergyCountdown(float remainingSeconds) {
 
 // ---- Signals
 
+// A counter plays its change when the value it shows changes.
 void StatusBarUI::OnCoinsChanged(int coins) {
     const int shown = currentCoins;
     UpdateCoins(coins);
-    if (PlaysChangeEffects())
-        AnimateValue(coinsText.Get(), coinsIcon.Get(), shown < coins);
+    if (PlaysChangeEffects() && currentCoins != shown)
+        AnimateValue(coinsText.Get(), coinsIcon.Get(), shown < currentCoins);
 }
 
 void StatusBarUI::OnGemsChanged(int gems) {
     const int shown = currentGems;
     UpdateGems(gems);
-    if (PlaysChangeEffects())
-        AnimateValue(gemsText.Get(), gemsIcon.Get(), shown < gems);
+    if (PlaysChangeEffects() && currentGems != shown)
+        AnimateValue(gemsText.Get(), gemsIcon.Get(), shown < currentGems);
 }
 
 void StatusBarUI::OnEnergyChanged(int energy) {
     const int shown = currentEnergy;
     UpdateEnergy(energy);
-    if (PlaysChangeEffects())
-        AnimateValue(energyText.Get(), energyIcon.Get(), shown < energy);
+    if (PlaysChangeEffects() && currentEnergy != shown)
+        AnimateValue(energyText.Get(), energyIcon.Get(), shown < currentEnergy);
     UpdateEnergyTimerDisplay();
+}
+
+void StatusBarUI::OnShownBalanceChanged(RewardData::RewardType type) {
+    switch (type) {
+        case RewardData::RewardType::Coins:
+        case RewardData::RewardType::Currency:
+            OnCoinsChanged(PlayerProgress::Coins());
+            break;
+        case RewardData::RewardType::Gems:
+            OnGemsChanged(PlayerProgress::Gems());
+            break;
+        case RewardData::RewardType::Energy:
+            OnEnergyChanged(PlayerProgress::Energy());
+            break;
+        default:
+            break;
+    }
 }
 
 void StatusBarUI::OnLevelChanged(int level, int xp) {

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "game/orders/rewards/RewardData.h"
 
 namespace lumi {
 class Object;
@@ -81,6 +82,7 @@ private:
     void OnCoinsChanged(int coins);
     void OnGemsChanged(int gems);
     void OnEnergyChanged(int energy);
+    void OnShownBalanceChanged(RewardData::RewardType type);
     void OnLevelChanged(int level, int xp);
 
     bool PlaysChangeEffects() const;

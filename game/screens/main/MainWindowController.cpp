@@ -27,6 +27,7 @@
 #include "game/screens/ui/UITargetRegistry.h"
 #include "game/storage/save/GameSaveSystem.h"
 #include "game/storage/save/GameSaveSystemSignals.h"
+#include "game/storage/save/Transaction.h"
 
 using lumi::Log;
 using lumi::Signals;
@@ -192,11 +193,11 @@ void MainWindowController::RestoreEnergy(int amount) {
 // ---- Developer commands
 
 void MainWindowController::TestAddCoins() {
-    PlayerProgress::AddCoins(100);
+    Transaction::Run("test coins", [] { PlayerProgress::AddCoins(100); });
 }
 
 void MainWindowController::TestAddGems() {
-    PlayerProgress::AddGems(10);
+    Transaction::Run("test gems", [] { PlayerProgress::AddGems(10); });
 }
 
 void MainWindowController::TestAddXP() {

@@ -18,6 +18,7 @@
 #include "game/orders/rewards/RewardManager.h"
 #include "game/scene/DevCommands.h"
 #include "game/screens/windows/ScreenIds.h"
+#include "game/storage/save/Transaction.h"
 
 using lumi::Log;
 
@@ -57,6 +58,11 @@ void OutOfEnergyWindowController::OnPurchaseButtonClicked() {
         ShowTooFewGems(true);
         return;
     }
+    // The gems and the energy are one step, saved at once; the pop only shows it.
+    Transaction::Run("energy purchase", [this] { BuyEnergy(); });
+}
+
+void OutOfEnergyWindowController::BuyEnergy() {
     if (!PlayerProgress::SpendGems(gemCost))
         return;
     if (_purchaseButton)

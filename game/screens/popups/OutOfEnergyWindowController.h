@@ -30,6 +30,8 @@ public:
 
     void UpdateUI();
     void OnPurchaseButtonClicked();
+    // Spends the gems and pays the energy.
+    void BuyEnergy();
     void ShowPurchaseEffect();
 
 protected:

@@ -26,6 +26,7 @@
 #include "game/screens/tooltips/TooltipManagerSignals.h"
 #include "game/screens/windows/ScreenIds.h"
 #include "game/shop/ads/AdManager.h"
+#include "game/storage/save/Transaction.h"
 
 using lumi::Signals;
 
@@ -108,14 +109,20 @@ void ToolBarUI::PayAndApply(PaidAction action, int price, bool gems) {
     lumi::Ref<ItemControllerBase> view = _selectedView;
     if (!view)
         return;
-    if (!(gems ? PlayerProgress::SpendGems(price) : PlayerProgress::SpendCoins(price)))
+    // The price and what it buys are one step, saved at once; the spend flight only shows it.
+    bool paid = false;
+    Transaction::Run("paid item action", [&] {
+        paid = gems ? PlayerProgress::SpendGems(price) : PlayerProgress::SpendCoins(price);
+        if (paid)
+            ApplyAction(action, view);
+    });
+    if (!paid)
         return;
     const GridPos position = _selectedItemPosition;
     _purchaseInProgressPositions.push_back(position);
     SetPurchaseInProgress();
     lumi::Ref<ToolBarUI> self(this);
-    auto done = [self, action, view, position] {
-        ApplyAction(action, view);
+    auto done = [self, position] {
         if (self)
             self->AfterAction(position);
     };

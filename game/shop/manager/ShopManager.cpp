@@ -15,6 +15,7 @@
 #include "game/screens/ui/UITargetRegistry.h"
 #include "game/shop/core/LocalShopProvider.h"
 #include "game/shop/core/ShopPackage.h"
+#include "game/storage/save/Transaction.h"
 
 using lumi::Log;
 
@@ -113,28 +114,35 @@ void ShopManager::PurchaseProduct(const std::string& productId, lumi::Object* cl
     Log::Info("[ShopManager] Attempting to purchase: " + productId);
     lumi::Ref<ShopManager> self(this);
     lumi::Ref<lumi::Object> button(claimButton);
-    currentProvider->Purchase(productId, [self, button](const PurchaseResult& result) {
-        if (self)
-            self->HandlePurchase(result, button.Get());
+    // The store's count of the sale, its price and its contents are one step, saved together
+    // (the local store answers at once, inside it).
+    Transaction::Run("shop purchase", [&] {
+        currentProvider->Purchase(productId, [self, button](const PurchaseResult& result) {
+            if (self)
+                self->HandlePurchase(result, button.Get());
+        });
     });
 }
 
 void ShopManager::HandlePurchase(const PurchaseResult& result, lumi::Object* claimButton) {
-    if (result.success) {
-        Log::Info("[ShopManager] Purchase successful: " + result.productId);
-        if (result.package) {
-            if (CostsGems(*result.package))
-                PlayerProgress::SpendGems(result.package->price);
-            ProcessPurchaseRewards(*result.package, claimButton);
-            const bool items = std::any_of(result.package->rewards.begin(), result.package->rewards.end(),
-                                           [](const RewardData& reward) { return reward.type == RewardData::RewardType::Item; });
-            ShowTooltip(lumi::Format(items ? kBoughtItemsText : kBoughtText, result.package->displayName), claimButton);
+    Transaction::Run("shop purchase", [&] {
+        if (result.success) {
+            Log::Info("[ShopManager] Purchase successful: " + result.productId);
+            if (result.package) {
+                if (CostsGems(*result.package))
+                    PlayerProgress::SpendGems(result.package->price);
+                ProcessPurchaseRewards(*result.package, claimButton);
+                const bool items = std::any_of(result.package->rewards.begin(), result.package->rewards.end(),
+                                               [](const RewardData& reward) { return reward.type == RewardData::RewardType::Item; });
+                ShowTooltip(lumi::Format(items ? kBoughtItemsText : kBoughtText, result.package->displayName),
+                            claimButton);
+            }
+        } else {
+            Log::Error("[ShopManager] Purchase failed: " + result.errorMessage);
+            ShowTooltip(kPurchaseFailed, claimButton);
         }
-    } else {
-        Log::Error("[ShopManager] Purchase failed: " + result.errorMessage);
-        ShowTooltip(kPurchaseFailed, claimButton);
-    }
-    OnPurchaseComplete.Invoke(result);
+        OnPurchaseComplete.Invoke(result);
+    });
 }
 
 void ShopManager::ProcessPurchaseRewards(const ShopPackage& package, lumi::Object* claimButton) {

@@ -17,6 +17,7 @@
 #include "game/shop/core/ShopDates.h"
 #include "game/shop/orderitems/OrderItemPicker.h"
 #include "game/shop/orderitems/OrderItemShopWidget.h"
+#include "game/storage/save/Transaction.h"
 
 using lumi::Log;
 using lumi::Settings;
@@ -104,7 +105,15 @@ void OrderItemShopPanel::PopulateSlots(const std::vector<ItemData*>& items) {
 
 void OrderItemShopPanel::OnRefreshClicked() {
     PlaySfx(AudioID::ButtonClick);
-    if (!PlayerProgress::SpendGems(refreshGemCost)) {
+    // The gems and the new picks are one step, saved at once; the slots show them after the spend.
+    bool paid = false;
+    std::vector<ItemData*> picks;
+    Transaction::Run("order item shop refresh", [&] {
+        paid = PlayerProgress::SpendGems(refreshGemCost);
+        if (paid)
+            picks = PickAndSaveNewItems();
+    });
+    if (!paid) {
         Log::Warning("[OrderItemShopPanel] Not enough gems to refresh.");
         return;
     }
@@ -112,9 +121,9 @@ void OrderItemShopPanel::OnRefreshClicked() {
     // The gems leave their counter for the refresh button.
     lumi::Object* target = refreshButton ? &refreshButton->GetObject() : &GetObject();
     lumi::Ref<OrderItemShopPanel> self(this);
-    auto redraw = [self] {
+    auto redraw = [self, picks] {
         if (self)
-            self->PopulateSlots(self->PickAndSaveNewItems());
+            self->PopulateSlots(picks);
     };
     if (rewards)
         rewards->ShowSpendAnimation(RewardData::RewardType::Gems, refreshGemCost, target, CanvasOrSelf(), redraw);

@@ -14,6 +14,7 @@
 #include "game/board/items/ItemData.h"
 #include "game/board/progress/PlayerProgress.h"
 #include "game/orders/rewards/RewardManager.h"
+#include "game/storage/save/Transaction.h"
 
 void OrderItemShopWidget::Initialize(ItemData* item, int cost, PurchasedCallback purchased,
                                      const std::string& table) {
@@ -40,29 +41,36 @@ void OrderItemShopWidget::SetInteractable(bool interactable) {
 
 void OrderItemShopWidget::OnBuyClicked() {
     PlaySfx(AudioID::ButtonClick);
-    if (!itemData || !PlayerProgress::SpendGems(gemCost)) {
-        lumi::Log::Warning("[OrderItemShopWidget] Not enough gems!");
+    RewardManager* rewards = RewardManager::Instance();
+    if (!rewards) {
+        lumi::Log::Error("[OrderItemShopWidget] No reward manager; the item cannot be granted");
         return;
     }
-    SetInteractable(false);
+    // The gems and the item are one step, saved at once; the pop only shows it.
+    bool bought = false;
+    Transaction::Run("order item purchase", [&] {
+        bought = itemData && PlayerProgress::SpendGems(gemCost);
+        if (bought)
+            Grant(*rewards);
+    });
+    if (!bought)
+        lumi::Log::Warning("[OrderItemShopWidget] Not enough gems!");
+}
 
+void OrderItemShopWidget::Grant(RewardManager& rewards) {
+    SetInteractable(false);
     auto reward = std::make_shared<RewardData>();
     reward->type = RewardData::RewardType::Item;
     reward->amount = 1;
     reward->itemData = itemData;
     reward->description = itemData->itemName;
     reward->source = "Order Item Shop";
-    RewardManager* rewards = RewardManager::Instance();
-    if (!rewards) {
-        lumi::Log::Error("[OrderItemShopWidget] No reward manager; the item is not granted");
-        return;
-    }
-    rewards->AutoConfigureRewardVisual(reward.get());
+    rewards.AutoConfigureRewardVisual(reward.get());
     auto* canvas = GetObject().GetComponentInParent<lumi::Canvas>();
     lumi::Object* parent = canvas ? &canvas->GetObject() : &GetObject();
     const lumi::Object& start = buyButton ? buyButton->GetObject() : GetObject();
     lumi::Ref<OrderItemShopWidget> self(this);
-    rewards->ShowSingleClaimReward(std::move(reward), start, parent, [self] {
+    rewards.ShowSingleClaimReward(std::move(reward), start, parent, [self] {
         if (self && self->onPurchased)
             self->onPurchased(*self);
     });

@@ -13,6 +13,7 @@ class LocalizedString;
 class RtlText;
 }  // namespace lumi
 class ItemData;
+class RewardManager;
 
 // One slot of the order-item shop: an item for gems. Buying takes the gems at once, disables the
 // slot and pops the item out of the buy button under the enclosing canvas (which outlives the
@@ -34,6 +35,8 @@ public:
     int GemCost() const { return gemCost; }
 
     void OnBuyClicked();
+    // Pays the bought item (the gems are spent) and pops it up at the button.
+    void Grant(RewardManager& rewards);
 
 private:
     ItemData* itemData = nullptr;

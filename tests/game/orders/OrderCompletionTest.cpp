@@ -66,16 +66,17 @@ protected:
     OrderCompletion* completion = nullptr;
 };
 
-TEST_F(OrderCompletionTest, TheItemsGoTheCoinsLandAndOnlyThenTheOrderIsCompleted) {
+TEST_F(OrderCompletionTest, TheItemsTheCoinsAndTheOrderGoTogetherAndTheSequenceEndsAfterTheCoins) {
     Spawn(a1, {0, 0});
     std::vector<bool> finished;
     ASSERT_TRUE(completion->TryCompleteOrder(Active("first"), {360, 1000},
                                              [&](bool done) { finished.push_back(done); }));
     EXPECT_TRUE(OrderCompletionLock::IsAnyOrderCompleting());
     EXPECT_TRUE(manager->GetAllItems().empty()) << "the items leave at once";
+    EXPECT_EQ(PlayerProgress::Coins(), 7);
+    EXPECT_TRUE(OrderDatabase::GetOrderById("first")->isCompleted);
     StepSeconds(1);
-    EXPECT_EQ(PlayerProgress::Coins(), 0);
-    EXPECT_FALSE(OrderDatabase::GetOrderById("first")->isCompleted);
+    EXPECT_TRUE(finished.empty()) << "the coins are still flying";
     StepSeconds(2.5f);
     EXPECT_EQ(PlayerProgress::Coins(), 7);
     EXPECT_TRUE(OrderDatabase::GetOrderById("first")->isCompleted);

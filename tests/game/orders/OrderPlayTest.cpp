@@ -116,7 +116,14 @@ TEST_F(OrderPlayTest, AnOrderMadeOnTheFirstBoardIsCompletedPaidWrittenAndSaved) 
     const int xp = orders->CalculateXPForOrder(*order);
     const int coins = PlayerProgress::Coins();
     Play("complete-order 1\nwait 0.5");
-    EXPECT_EQ(PlayerProgress::Coins(), coins) << "the coins are still on their way";
+    EXPECT_EQ(PlayerProgress::Coins(), coins + order->reward) << "paid with the hand-in";
+    {
+        // Saved with it, before the coins have even landed.
+        GameSaveData saved;
+        std::string error;
+        ASSERT_TRUE(lumi::Json::Parse(ReadFile(data.File("game_save.json")), saved, error)) << error;
+        EXPECT_EQ(saved.Get<PlayerProgressSaveSection>().coins, coins + order->reward);
+    }
     Play("wait 3");
     EXPECT_EQ(PlayerProgress::Coins(), coins + order->reward);
     EXPECT_EQ(PlayerProgress::XP(), xp);

@@ -32,24 +32,6 @@ protected:
         return record;
     }
 
-    // The tutorial's progress in the data folder's settings, as a player who has completed these
-    // steps has it.
-    void SetCompletedTutorialSteps(const std::vector<std::string>& steps) const {
-        lumi::JsonValue settings = lumi::JsonValue::object();
-        std::string error;
-        lumi::Json::Parse(Read("data/settings.json"), settings, error);
-        lumi::JsonValue progress = lumi::JsonValue::object();
-        progress["completedSteps"] = steps;
-        settings["TutorialProgress_v2"] = progress.dump();
-        std::ofstream(Path("data/settings.json")) << settings.dump();
-    }
-    // A player who has been through all of the tutorial.
-    void SetTutorialPassed() const {
-        std::vector<std::string> steps;
-        for (int i = 1; i <= 11; ++i)
-            steps.push_back("intro_sequence_" + std::string(i < 10 ? "0" : "") + std::to_string(i));
-        SetCompletedTutorialSteps(steps);
-    }
 };
 
 TEST_F(GameSceneRunTest, AHeadlessRunGoesThroughTheWholeStartUp) {

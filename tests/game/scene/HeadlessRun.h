@@ -4,11 +4,13 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/data/Json.h"
 #include "tests/support/TempDataFolder.h"
 
 // Runs the real `lumivale` headless on a data folder of its own, kept across the runs of one
@@ -32,6 +34,26 @@ protected:
     }
     void WriteFile(const std::string& name, const std::string& text) const {
         std::ofstream(Path(name)) << text;
+    }
+
+    // The tutorial's progress in a data folder's settings, as a player who has completed these
+    // steps has it.
+    void SetCompletedTutorialSteps(const std::vector<std::string>& steps, const std::string& data = "data") const {
+        lumi::JsonValue settings = lumi::JsonValue::object();
+        std::string error;
+        lumi::Json::Parse(Read(data + "/settings.json"), settings, error);
+        lumi::JsonValue progress = lumi::JsonValue::object();
+        progress["completedSteps"] = steps;
+        settings["TutorialProgress_v2"] = progress.dump();
+        std::filesystem::create_directories(Path(data));
+        std::ofstream(Path(data + "/settings.json")) << settings.dump();
+    }
+    // A player who has been through all of the tutorial.
+    void SetTutorialPassed(const std::string& data = "data") const {
+        std::vector<std::string> steps;
+        for (int i = 1; i <= 11; ++i)
+            steps.push_back("intro_sequence_" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+        SetCompletedTutorialSteps(steps, data);
     }
 
     // Every line appears, in this order.

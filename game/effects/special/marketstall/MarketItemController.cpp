@@ -27,6 +27,7 @@
 #include "game/effects/special/marketstall/MarketEffectConfig.h"
 #include "game/effects/special/marketstall/MarketItemData.h"
 #include "game/screens/ui/UITargetRegistry.h"
+#include "game/storage/save/Transaction.h"
 
 using lumi::Color;
 using lumi::Log;
@@ -121,9 +122,13 @@ void MarketItemController::SellItemImmediately(ItemControllerBase& item) {
     const int price = PriceFor(*data);
     Log::Info(lumi::Format("Selling {0} immediately for {1} coins (base: {2}, multiplier: {3})", data->itemName,
                            price, data->sellPrice, MarketData()->priceMultiplier));
-    TakeIn(item);
-    ShowCoinCollectionAnimation(price);
-    effect->PlaceItemForSale(data->itemId, price, MarketData()->sellCooldown);
+    // The item, the stall's sale and the price are one step, saved at once; the coins that fly
+    // only show it.
+    Transaction::Run("market sale", [&] {
+        TakeIn(item);
+        effect->PlaceItemForSale(data->itemId, price, MarketData()->sellCooldown);
+        ShowCoinCollectionAnimation(price);
+    });
     ShowPreview(data);
     if (priceText) {
         priceText->SetText(lumi::Format("+{0}", price));
@@ -192,9 +197,11 @@ void MarketItemController::RetrieveItemDuringCooldown() {
         Shake({0, 5}, 0.15f, 2);
         return;
     }
-    PlayerProgress::AddCoins(-price);
-    effect->RetrieveItemBeforeSale();
-    GiveOut(item, *cell);
+    Transaction::Run("market buy-back", [&] {
+        PlayerProgress::AddCoins(-price);
+        effect->RetrieveItemBeforeSale();
+        GiveOut(item, *cell);
+    });
     ClearPreviews();
     UpdateVisuals();
     const MarketEffectConfig* config = effect->Config();

@@ -13,6 +13,7 @@
 #include "game/orders/rewards/RewardTemplates.h"
 #include "game/screens/ui/UITargetRegistry.h"
 #include "game/storage/prizes/PrizeQueue.h"
+#include "game/orders/rewards/ShownBalances.h"
 #include "tests/game/support/BoardFixture.h"
 #include "tests/game/support/GameRun.h"
 #include "tests/support/TempDataFolder.h"
@@ -64,7 +65,9 @@ protected:
     std::vector<std::string> collected;
 };
 
-TEST_F(CurrencyItemTest, TheSecondTapCollectsThePieceAndItsValueIsCreditedOnceWithThePop) {
+// The piece leaves its cell in the step its value is paid, so no save ever holds both or
+// neither; the pops only show it, the counter catching up when the first ends.
+TEST_F(CurrencyItemTest, TheSecondTapCollectsThePieceWhichLeavesAsItsValueIsPaidOnce) {
     CurrencyItemController* piece = Place(coin, {2, 2});
     ASSERT_NE(piece, nullptr);
     Tap(CellCentre({2, 2}));
@@ -73,17 +76,17 @@ TEST_F(CurrencyItemTest, TheSecondTapCollectsThePieceAndItsValueIsCreditedOnceWi
     Tap(CellCentre({2, 2}));
     Tap(CellCentre({2, 2}));
     EXPECT_TRUE(piece->IsCollecting());
-    StepSeconds(0.45f);
-    EXPECT_EQ(piece->Rect().LocalScale(), lumi::Vec2(0, 0));
-    EXPECT_EQ(Pops(), 3) << "one pop a coin of its value, 0.1 s apart";
     EXPECT_EQ(PlayerProgress::Coins(), 0);
-    StepSeconds(1.35f);
-    EXPECT_EQ(PlayerProgress::Coins(), 3) << "the first pop carries the whole value";
-    EXPECT_TRUE(collected.empty());
-    StepSeconds(0.4f);
+    StepSeconds(0.45f);
+    EXPECT_EQ(Pops(), 3) << "one pop a coin of its value, 0.1 s apart";
     EXPECT_EQ(PlayerProgress::Coins(), 3);
     EXPECT_EQ(collected, std::vector<std::string>{"coin_1"});
     EXPECT_TRUE(manager->IsPositionEmpty({2, 2}));
+    EXPECT_EQ(ShownBalances::Shown(RewardData::RewardType::Coins, 3), 0);
+    StepSeconds(1.75f);
+    EXPECT_EQ(PlayerProgress::Coins(), 3);
+    EXPECT_EQ(ShownBalances::Shown(RewardData::RewardType::Coins, 3), 3);
+    EXPECT_EQ(collected, std::vector<std::string>{"coin_1"});
 }
 
 struct ValueCase {

@@ -15,6 +15,7 @@
 #include "game/orders/OrderDatabase.h"
 #include "game/orders/cards/CustomerOrderWidget.h"
 #include "game/orders/cards/OrderCardTemplates.h"
+#include "game/orders/rewards/ShownBalances.h"
 #include "tests/game/orders/cards/CardFixture.h"
 
 namespace {
@@ -56,7 +57,9 @@ protected:
     int successes = 0;
 };
 
-TEST_F(CompletionSequenceTest, ItemsGoFirstCoinsLandThenTheStateCompletesWithTheLockHeld) {
+// The hand-in is one step: the items leave, the coins are paid and the order completes with the
+// press; then the coins fly and the counter catches up, the lock held until they have landed.
+TEST_F(CompletionSequenceTest, TheHandInIsOneStepAndTheCoinsFlyAfterItWithTheLockHeld) {
     CustomerOrderWidget* card = Card("o1");
     ASSERT_TRUE(card && ButtonShown(*card));
     Watch(*card);
@@ -65,22 +68,26 @@ TEST_F(CompletionSequenceTest, ItemsGoFirstCoinsLandThenTheStateCompletesWithThe
     EXPECT_EQ(sequencesStarted, 1);
     EXPECT_EQ(manager->GetItem({0, 0}), nullptr);
     EXPECT_EQ(manager->GetItem({1, 0}), nullptr);
+    EXPECT_EQ(statesCompleted, 1);
+    EXPECT_EQ(coinsWhenStateCompleted, 7);
+    EXPECT_TRUE(lockedWhenStateCompleted);
+    EXPECT_TRUE(Completed("o1"));
+    EXPECT_GT(PlayerProgress::XP(), 0);
 
     StepSeconds(0.25f);
     EXPECT_EQ(rewards->WaitingRewardCount(), 0) << "the coins wait 0.3 s after the items";
     StepSeconds(0.1f);
     EXPECT_GT(rewards->WaitingRewardCount(), 0);
-    EXPECT_EQ(PlayerProgress::Coins(), 0) << "coins are credited as they land, not before";
-    EXPECT_EQ(statesCompleted, 0);
+    EXPECT_EQ(ShownBalances::Shown(RewardData::RewardType::Coins, PlayerProgress::Coins()), 0)
+        << "the counter waits for the coins to land";
+    EXPECT_EQ(successes, 0);
 
     StepSeconds(3);
     EXPECT_EQ(statesCompleted, 1);
-    EXPECT_EQ(coinsWhenStateCompleted, 7);
-    EXPECT_TRUE(lockedWhenStateCompleted);
+    EXPECT_EQ(PlayerProgress::Coins(), 7);
+    EXPECT_EQ(ShownBalances::Shown(RewardData::RewardType::Coins, PlayerProgress::Coins()), 7);
     EXPECT_FALSE(OrderCompletionLock::IsAnyOrderCompleting());
     EXPECT_EQ(successes, 1);
-    EXPECT_TRUE(Completed("o1"));
-    EXPECT_GT(PlayerProgress::XP(), 0);
     EXPECT_EQ(Card("o1"), nullptr) << "the strip let the card go with the new order list";
 }
 

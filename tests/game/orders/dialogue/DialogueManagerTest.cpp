@@ -162,7 +162,7 @@ TEST_F(DialogueManagerTest, AnAnswerPaysItsRewardsAndLeadsOn) {
     EXPECT_EQ(manager->GetCurrentNodeIndex(), 1);
     EXPECT_TRUE(panel->CurrentChoiceButtons().empty());
     EXPECT_EQ(Clicks(), 1);
-    EXPECT_EQ(PlayerProgress::Coins(), 0) << "credited when the pop has risen";
+    EXPECT_EQ(PlayerProgress::Coins(), 25) << "paid with the answer; the pop only shows it";
     StepSeconds(2);
     EXPECT_EQ(PlayerProgress::Coins(), 25);
     EXPECT_EQ(signals.lines, (std::vector<std::string>{"Started(talk)", "Node(0)", "Choice(1)", "Node(1)"}));

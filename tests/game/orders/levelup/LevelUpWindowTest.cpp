@@ -24,6 +24,8 @@
 #include "game/orders/levelup/LevelUpWindowProperties.h"
 #include "game/orders/levelup/LevelUpWindowTemplate.h"
 #include "game/screens/windows/ScreenIds.h"
+#include "game/orders/rewards/ShownBalances.h"
+#include "game/orders/rewards/RewardAnimator.h"
 #include "tests/game/orders/rewards/RewardFixture.h"
 
 namespace {
@@ -119,20 +121,25 @@ TEST_F(LevelUpWindowTest, TheIntroFadesCelebratesTurnsTheNumberAndShowsRewardsTh
     EXPECT_TRUE(committed.empty()) << "nothing commits before continue";
 }
 
-TEST_F(LevelUpWindowTest, ContinueClosesAndTheLevelIsSetOnlyWhenTheLastRewardHasLanded) {
+// Continue commits the level and pays its rewards in one step; the icons then fly to show them.
+TEST_F(LevelUpWindowTest, ContinueClosesCommitsTheLevelAndPaysItsRewardsAtOnce) {
     const int gems = PlayerProgress::Gems();
     LevelUp();
     StepSeconds(5);
+    EXPECT_EQ(PlayerProgress::Level(), 1);
+    EXPECT_EQ(PlayerProgress::Coins(), 0) << "nothing is paid before continue";
     window->_continueButton->OnClick().Invoke();
     EXPECT_FALSE(frame->IsOpen(ScreenIds::LevelUpWindow));
-    EXPECT_EQ(PlayerProgress::Level(), 1);
-    EXPECT_EQ(PlayerProgress::Coins(), 0);
-    StepSeconds(3);
     EXPECT_EQ(PlayerProgress::Level(), 2);
     EXPECT_EQ(committed, (std::vector<int>{2}));
     EXPECT_EQ(coinsAtCommit, 20);
     EXPECT_EQ(gemsAtCommit, gems + 5);
     EXPECT_FALSE(PlayerProgress::HasPendingLevelUp());
+    EXPECT_EQ(ShownBalances::Shown(Type::Coins, PlayerProgress::Coins()), 0) << "the icons have yet to land";
+    StepSeconds(3);
+    EXPECT_EQ(PlayerProgress::Coins(), 20);
+    EXPECT_EQ(ShownBalances::Shown(Type::Coins, PlayerProgress::Coins()), 20);
+    EXPECT_EQ(committed, (std::vector<int>{2}));
 }
 
 struct SkipCase {
@@ -150,9 +157,11 @@ TEST_P(LevelUpSkipTest, TheSkippedIntroShowsTheLevelInPersianAndCelebratesOnce) 
     EXPECT_EQ(LevelText(), "سطح 2");
     EXPECT_EQ(Celebrations(), 1);
     EXPECT_FALSE(frame->IsOpen(ScreenIds::LevelUpWindow));
-    EXPECT_EQ(rewards->WaitingRewardCount(), 0) << "the icons were laid out and sent";
-    StepSeconds(3);
     EXPECT_EQ(PlayerProgress::Level(), 2);
+    EXPECT_EQ(PlayerProgress::Coins(), 20);
+    StepSeconds(3);
+    EXPECT_EQ(rewards->WaitingRewardCount(), 0) << "every icon laid out was sent";
+    EXPECT_TRUE(scene.FindAll<RewardAnimator>(true).empty());
     EXPECT_EQ(PlayerProgress::Coins(), 20);
 }
 

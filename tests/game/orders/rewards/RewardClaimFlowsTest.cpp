@@ -9,6 +9,7 @@
 #include "game/orders/rewards/ClaimRewardAnimator.h"
 #include "game/orders/rewards/PopupRewardTarget.h"
 #include "game/orders/rewards/RewardAnimator.h"
+#include "game/orders/rewards/ShownBalances.h"
 #include "tests/game/orders/rewards/RewardFixture.h"
 
 namespace {
@@ -22,17 +23,20 @@ protected:
     std::vector<RewardAnimator*> Icons() const { return scene.FindAll<RewardAnimator>(true); }
 };
 
-TEST_F(RewardClaimTest, PopsStandSideBySideAndCreditWhenTheyEndAfterTheCallback) {
-    std::vector<double> credits;
+// A claim is paid when it is made; its counter catches up pop by pop as each one ends.
+TEST_F(RewardClaimTest, AClaimPaysAtOnceAndTheCounterCatchesUpAsThePopsEnd) {
+    std::vector<double> landed;
     const double start = lumi::Time::GameTime();
-    lumi::Signals::Get<GameSignals::CoinsChangedSignal>().AddListener(
-        this, [&](int) { credits.push_back(lumi::Time::GameTime() - start); });
+    lumi::Signals::Get<ShownBalances::ChangedSignal>().AddListener(
+        this, [&](Type) { landed.push_back(lumi::Time::GameTime() - start); });
     int done = 0;
-    int coinsAtCallback = -1;
+    int shownAtCallback = -1;
     rewards->ShowClaimRewards({Coins(1), Coins(2), Coins(3)}, Vec2{500, 600}, canvas, [&] {
         ++done;
-        coinsAtCallback = PlayerProgress::Coins();
+        shownAtCallback = ShownBalances::Shown(Type::Coins, PlayerProgress::Coins());
     });
+    EXPECT_EQ(PlayerProgress::Coins(), 6);
+    EXPECT_EQ(ShownBalances::Shown(Type::Coins, 6), 0);
     StepSeconds(0.25f);
     std::vector<float> xs;
     for (ClaimRewardAnimator* pop : Pops())
@@ -40,12 +44,13 @@ TEST_F(RewardClaimTest, PopsStandSideBySideAndCreditWhenTheyEndAfterTheCallback)
     ASSERT_EQ(xs.size(), 3u);
     EXPECT_NEAR(xs[0], 320, 31);  // the row kept inside the screen; each drifts up to 30 sideways
     StepSeconds(2);
-    ASSERT_EQ(credits.size(), 3u);
+    ASSERT_EQ(landed.size(), 3u);
     for (int i = 0; i < 3; ++i)
-        EXPECT_NEAR(credits[i], 1.5 + 0.1 * i, 0.04) << "pop " << i;
+        EXPECT_NEAR(landed[i], 1.5 + 0.1 * i, 0.04) << "pop " << i;
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(coinsAtCallback, 3) << "the last pop credits right after the callback";
+    EXPECT_EQ(shownAtCallback, 3) << "the last pop shows its coins right after the callback";
     EXPECT_EQ(PlayerProgress::Coins(), 6);
+    EXPECT_EQ(ShownBalances::Shown(Type::Coins, 6), 6);
     EXPECT_TRUE(Pops().empty());
 }
 
@@ -71,17 +76,18 @@ TEST_F(RewardClaimTest, AnEmptyClaimCallsBackAtOnce) {
     EXPECT_EQ(done, 1);
 }
 
-TEST_F(RewardClaimTest, ASingleClaimShowsItsAmountAndCreditsItWhenItHasFaded) {
+TEST_F(RewardClaimTest, ASingleClaimShowsItsAmountPaidAtOnceAndCountedWhenItHasFaded) {
     lumi::Object* button = canvas->CreateChild("Button");
     button->Rect().Place({0, 0}, {300, 300}, {80, 40});
     rewards->ShowSingleClaimReward(Reward(Type::Gems, 10), *button, canvas, {});
     ASSERT_EQ(Pops().size(), 1u);
     EXPECT_EQ(Pops()[0]->_amountText->GetText(), "+10");
     EXPECT_EQ(Pops()[0]->Rect().Position(), Vec2(300, 300));
-    StepSeconds(1.4f);
-    EXPECT_EQ(PlayerProgress::Gems(), 30);
-    StepSeconds(0.2f);
     EXPECT_EQ(PlayerProgress::Gems(), 40);
+    StepSeconds(1.4f);
+    EXPECT_EQ(ShownBalances::Shown(Type::Gems, 40), 30);
+    StepSeconds(0.2f);
+    EXPECT_EQ(ShownBalances::Shown(Type::Gems, 40), 40);
 }
 
 TEST_F(RewardClaimTest, APopWithoutDriftRisesStraightUp) {
@@ -94,14 +100,15 @@ TEST_F(RewardClaimTest, APopWithoutDriftRisesStraightUp) {
     EXPECT_EQ(end, Vec2(200, 300));
 }
 
-TEST_F(RewardClaimTest, APopDestroyedBeforeItsEndCreditsNothingYetTheClaimEnds) {
+TEST_F(RewardClaimTest, APopDestroyedBeforeItsEndKeepsItsPaymentAndTheClaimEnds) {
     int done = 0;
     rewards->ShowClaimRewards({Coins(4), Coins(4)}, Vec2{500, 600}, canvas, [&] { ++done; });
     StepSeconds(0.5f);
     rewards->CancelAllClaimRewards();
     StepSeconds(2);
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(PlayerProgress::Coins(), 0);
+    EXPECT_EQ(PlayerProgress::Coins(), 8);
+    EXPECT_EQ(ShownBalances::Shown(Type::Coins, 8), 8) << "the counter no longer waits for them";
 }
 
 struct SpendCase {

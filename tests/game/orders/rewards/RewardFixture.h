@@ -17,6 +17,7 @@
 #include "game/orders/rewards/RewardManager.h"
 #include "game/orders/rewards/RewardRegistry.h"
 #include "game/orders/rewards/RewardTemplates.h"
+#include "game/orders/rewards/ShownBalances.h"
 #include "game/screens/ui/UITargetRegistry.h"
 #include "tests/support/TempDataFolder.h"
 
@@ -32,6 +33,7 @@ protected:
     RewardFixture() {
         lumi::Signals::ClearAll();
         PlayerProgress::ResetForTests();
+        ShownBalances::Clear();
         PlayerProgress::SetEnergy(10, false, false);
         canvas = scene.CreateObject("Canvas");
         canvas->Rect().Stretch();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -10,6 +11,7 @@
 #include "game/board/GameSignals.h"
 #include "game/orders/rewards/PopupRewardTarget.h"
 #include "game/orders/rewards/RewardAnimator.h"
+#include "game/orders/rewards/ShownBalances.h"
 #include "tests/game/orders/rewards/RewardFixture.h"
 
 namespace {
@@ -22,42 +24,52 @@ class RewardFlyInTest : public reward_test::RewardFixture {
 protected:
     // Spawns the rewards and, once they have appeared, flies them; counts both callbacks.
     void ShowThenFly(RewardManager::Rewards list, std::vector<Vec2> positions = {{360, 640}}) {
-        rewards->ShowRewardsBeforeContinue(std::move(list), std::move(positions), canvas, [this] {
+        batch = rewards->ShowRewardsBeforeContinue(std::move(list), std::move(positions), canvas, [this] {
             ++spawned;
             flyStart = lumi::Time::GameTime();
-            rewards->StartRewardAnimations([this] { ++landed; });
+            rewards->StartRewardAnimations(batch, [this] { ++landed; });
         });
     }
     std::vector<RewardAnimator*> Icons() const { return scene.FindAll<RewardAnimator>(true); }
+    static int ShownCoins() { return ShownBalances::Shown(RewardData::RewardType::Coins, PlayerProgress::Coins()); }
 
+    RewardManager::RewardBatch batch = 0;
     int spawned = 0;
     int landed = 0;
     double flyStart = -1;
 };
 
-TEST_F(RewardFlyInTest, EachIconIsCreditedWhenItLandsAndTheCallbackRunsOnceAfterTheLast) {
-    std::vector<double> credits;  // seconds after the fly-out started
-    lumi::Signals::Get<GameSignals::CoinsChangedSignal>().AddListener(
-        this, [&](int) { credits.push_back(lumi::Time::GameTime() - flyStart); });
+// The fly-out pays the whole batch at once (saved); the counter catches up icon by icon.
+TEST_F(RewardFlyInTest, TheFlyOutPaysAtOnceAndTheCounterCatchesUpAsEachIconLands) {
+    std::vector<std::pair<double, int>> shown;  // seconds after the fly-out started, coins shown
+    lumi::Signals::Get<ShownBalances::ChangedSignal>().AddListener(
+        this, [&](RewardData::RewardType) { shown.emplace_back(lumi::Time::GameTime() - flyStart, ShownCoins()); });
     ShowThenFly({Coins(5), Coins(5), Coins(5)});
-    StepSeconds(0.75f);  // 3 x 0.07 + 0.5 s: all have appeared
+    StepSeconds(0.6f);
+    EXPECT_EQ(PlayerProgress::Coins(), 0) << "nothing is paid while the icons appear";
+    StepSeconds(0.15f);  // 3 x 0.07 + 0.5 s: all have appeared and the fly-out started
     EXPECT_EQ(spawned, 1);
-    EXPECT_TRUE(credits.empty());
-    StepSeconds(1.5f);
-    ASSERT_EQ(credits.size(), 3u);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_NEAR(credits[i], 0.9 + 0.1 * i, 0.04) << "icon " << i;
     EXPECT_EQ(PlayerProgress::Coins(), 15);
+    EXPECT_EQ(ShownCoins(), 0);
+    EXPECT_TRUE(shown.empty());
+    StepSeconds(1.5f);
+    ASSERT_EQ(shown.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(shown[i].first, 0.9 + 0.1 * i, 0.04) << "icon " << i;
+        EXPECT_EQ(shown[i].second, 5 * (i + 1)) << "icon " << i;
+    }
     EXPECT_EQ(landed, 1);
     StepSeconds(1);
     EXPECT_EQ(landed, 1);
+    EXPECT_EQ(PlayerProgress::Coins(), 15);
     EXPECT_TRUE(Icons().empty()) << "every icon destroyed itself on arrival";
 }
 
 TEST_F(RewardFlyInTest, NothingWaitingCallsBackAtOnce) {
     int called = 0;
-    rewards->StartRewardAnimations([&] { ++called; });
-    EXPECT_EQ(called, 1);
+    rewards->StartRewardAnimations(0, [&] { ++called; });
+    rewards->StartRewardAnimations(42, [&] { ++called; });
+    EXPECT_EQ(called, 2);
 }
 
 TEST_F(RewardFlyInTest, ExtraIconsAppearAtTheFirstPosition) {
@@ -70,50 +82,57 @@ TEST_F(RewardFlyInTest, ExtraIconsAppearAtTheFirstPosition) {
     EXPECT_EQ(icons[2]->Rect().Position(), Vec2(100, 300));
 }
 
-TEST_F(RewardFlyInTest, AFlyOutTakesEveryWaitingIconWhoeverSpawnedIt) {
-    rewards->ShowRewardsBeforeContinue({Coins(2)}, {{100, 300}}, canvas, {});
-    rewards->ShowRewardsBeforeContinue({Coins(3)}, {{200, 300}}, canvas, {});
+// A level-up's icons waiting for its continue are never taken by an order's coins.
+TEST_F(RewardFlyInTest, AFlyOutTakesOnlyItsOwnBatch) {
+    const RewardManager::RewardBatch waiting = rewards->ShowRewardsBeforeContinue({Coins(2)}, {{100, 300}}, canvas, {});
+    const RewardManager::RewardBatch order = rewards->ShowRewardsBeforeContinue({Coins(3)}, {{200, 300}}, canvas, {});
     StepSeconds(0.7f);
     int first = 0, second = 0;
-    rewards->StartRewardAnimations([&] { ++first; });
-    rewards->StartRewardAnimations([&] { ++second; });
-    EXPECT_EQ(second, 1) << "nothing was left for the second";
+    rewards->StartRewardAnimations(order, [&] { ++second; });
     StepSeconds(1.5f);
-    EXPECT_EQ(first, 1);
-    EXPECT_EQ(PlayerProgress::Coins(), 5);
-}
-
-// A fly-out started while another is still sending takes none of its icons.
-TEST_F(RewardFlyInTest, ASecondFlyOutDuringTheFirstNeverLeavesEitherWaiting) {
-    rewards->ShowRewardsBeforeContinue({Coins(1), Coins(1), Coins(1), Coins(1)}, {{100, 300}}, canvas, {});
-    StepSeconds(0.9f);
-    int first = 0, second = 0;
-    rewards->StartRewardAnimations([&] { ++first; });
-    StepSeconds(0.15f);
-    rewards->StartRewardAnimations([&] { ++second; });
-    StepSeconds(3);
-    EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
-    EXPECT_EQ(PlayerProgress::Coins(), 4);
+    EXPECT_EQ(PlayerProgress::Coins(), 3);
+    EXPECT_EQ(rewards->WaitingRewardCount(), 1) << "the other batch still waits";
+    rewards->StartRewardAnimations(waiting, [&] { ++first; });
+    rewards->StartRewardAnimations(waiting, [&] { ++first; });
+    StepSeconds(1.5f);
+    EXPECT_EQ(first, 2) << "a second start of a flown batch calls back at once";
+    EXPECT_EQ(PlayerProgress::Coins(), 5) << "and pays nothing twice";
 }
 
-TEST_F(RewardFlyInTest, IconsDestroyedInFlightAreNotCreditedYetTheCallbackRuns) {
+// Continue pressed before the last icon appeared: every icon flies once it is there.
+TEST_F(RewardFlyInTest, AFlightAskedForWhileItsBatchStillSpawnsWaitsForItsLastIcon) {
+    const RewardManager::RewardBatch started =
+        rewards->ShowRewardsBeforeContinue({Coins(1), Coins(1), Coins(1), Coins(1)}, {{100, 300}}, canvas, {});
+    StepSeconds(0.1f);
+    int flown = 0;
+    rewards->StartRewardAnimations(started, [&] { ++flown; });
+    EXPECT_EQ(PlayerProgress::Coins(), 4) << "paid when asked";
+    StepSeconds(3);
+    EXPECT_EQ(flown, 1);
+    EXPECT_EQ(rewards->WaitingRewardCount(), 0);
+    EXPECT_TRUE(Icons().empty());
+    EXPECT_EQ(ShownCoins(), 4);
+}
+
+TEST_F(RewardFlyInTest, IconsDestroyedInFlightAreStillPaidAndTheCounterShowsThem) {
     ShowThenFly({Coins(5), Coins(5)});
     StepSeconds(0.97f);  // both in flight
     for (RewardAnimator* icon : Icons())
         lumi::Object::Destroy(&icon->GetObject());
     StepSeconds(2);
     EXPECT_EQ(landed, 1);
-    EXPECT_EQ(PlayerProgress::Coins(), 0);
+    EXPECT_EQ(PlayerProgress::Coins(), 10);
+    EXPECT_EQ(ShownCoins(), 10);
 }
 
-TEST_F(RewardFlyInTest, ARewardWithoutATargetIsCreditedInItsTurnAndASpendNever) {
+TEST_F(RewardFlyInTest, ARewardWithoutATargetIsPaidWithItsBatchAndASpendNever) {
     std::shared_ptr<RewardData> untargeted = Reward(RewardData::RewardType::Gems, 4);
     std::shared_ptr<RewardData> spend = Coins(9);
     spend->isSpend = true;
     ShowThenFly({untargeted, spend});
     StepSeconds(0.7f);
-    EXPECT_EQ(PlayerProgress::Gems(), 34) << "credited when its turn came";
+    EXPECT_EQ(PlayerProgress::Gems(), 34) << "paid when the batch started flying";
     StepSeconds(2);
     EXPECT_EQ(PlayerProgress::Coins(), 0);
     EXPECT_EQ(landed, 1);

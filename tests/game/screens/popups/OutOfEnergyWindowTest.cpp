@@ -11,6 +11,7 @@
 #include "game/board/progress/PlayerProgress.h"
 #include "game/screens/popups/OutOfEnergyWindowTemplate.h"
 #include "game/screens/windows/ScreenIds.h"
+#include "game/orders/rewards/ShownBalances.h"
 #include "tests/game/orders/rewards/RewardFixture.h"
 
 namespace {
@@ -51,16 +52,18 @@ TEST_F(OutOfEnergyWindowTest, TooFewGemsRefuseInPersianAndSpendNothing) {
     EXPECT_TRUE(frame->IsOpen(ScreenIds::OutOfEnergyWindow));
 }
 
-TEST_F(OutOfEnergyWindowTest, ThirtyGemsBuyTheEnergyThatArrivesWithItsAnimation) {
+TEST_F(OutOfEnergyWindowTest, ThirtyGemsBuyTheEnergyAtOnceAndItsCounterCatchesUpWithThePop) {
     Open(30);
     EXPECT_TRUE(window->_purchaseButton->Interactable());
     EXPECT_FALSE(MessageShown());
     window->_purchaseButton->OnClick().Invoke();
     EXPECT_EQ(PlayerProgress::Gems(), 0);
-    EXPECT_EQ(PlayerProgress::Energy(), 0) << "credited when the pop has played";
+    EXPECT_EQ(PlayerProgress::Energy(), 100) << "bought in one step with the gems";
+    EXPECT_EQ(ShownBalances::Shown(RewardData::RewardType::Energy, 100), 0) << "shown when the pop has played";
     EXPECT_FALSE(window->_purchaseButton->Interactable());
     StepSeconds(4);
     EXPECT_EQ(PlayerProgress::Energy(), 100);
+    EXPECT_EQ(ShownBalances::Shown(RewardData::RewardType::Energy, 100), 100);
     EXPECT_FALSE(frame->IsOpen(ScreenIds::OutOfEnergyWindow));
 
     Open(45);

@@ -211,7 +211,7 @@ TEST_F(ToolBarTest, TheCountdownRedrawsWhileTheItemIsSelected) {
 
 // Paying charges what the bar shows, in the order it shows it (the bubble before the ice), and
 // once, however often the button is tapped while the spend flies.
-TEST_F(ToolBarTest, APurchaseChargesOnceAndActsWhenTheSpendHasFlown) {
+TEST_F(ToolBarTest, APurchaseChargesOnceAndActsInTheSameStepWhileTheSpendFlies) {
     ItemControllerBase* frozen = Frozen("screw_3", {1, 1}, 3);
     PlayerProgress::SetCoins(60);
     Select(frozen);
@@ -220,9 +220,8 @@ TEST_F(ToolBarTest, APurchaseChargesOnceAndActsWhenTheSpendHasFlown) {
     EXPECT_EQ(PlayerProgress::Coins(), 0);
     EXPECT_TRUE(bar->IsInFlight({1, 1}));
     EXPECT_FALSE(bar->_purchaseButton->Interactable());
-    EXPECT_NE(frozen->GetEffect<FrozenEffect>(), nullptr) << "the ice goes when the coins have arrived";
+    EXPECT_EQ(frozen->GetEffect<FrozenEffect>(), nullptr) << "the ice goes with the coins";
     run.Wait(3, 1 / 30.f);
-    EXPECT_EQ(frozen->GetEffect<FrozenEffect>(), nullptr);
     EXPECT_FALSE(bar->IsInFlight({1, 1}));
     EXPECT_EQ(State(), "(hidden)");
     EXPECT_TRUE(tooltips.empty());
@@ -236,8 +235,8 @@ TEST_F(ToolBarTest, APurchaseChargesOnceAndActsWhenTheSpendHasFlown) {
     bar->OnPurchaseButtonClicked();
     EXPECT_EQ(PlayerProgress::Gems(), 100 - cost);
     EXPECT_EQ(PlayerProgress::Coins(), 1000) << "the bubble is paid first, in gems";
-    run.Wait(3, 1 / 30.f);
     EXPECT_EQ(both->GetEffect<BubbleEffect>(), nullptr);
+    run.Wait(3, 1 / 30.f);
     EXPECT_NE(both->GetEffect<FrozenEffect>(), nullptr);
 }
 

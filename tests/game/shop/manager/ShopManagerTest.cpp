@@ -13,6 +13,7 @@
 #include "game/screens/tooltips/TooltipManagerSignals.h"
 #include "game/shop/core/LocalShopProvider.h"
 #include "game/shop/core/ShopPackage.h"
+#include "game/orders/rewards/ShownBalances.h"
 #include "tests/game/orders/rewards/RewardFixture.h"
 
 using lumi::LogLevel;
@@ -65,7 +66,7 @@ protected:
     std::vector<PurchaseResult> results;
 };
 
-TEST_F(ShopManagerTest, APurchasePopsItsRewardsUnderTheShopCanvasAndCreditsThemOnce) {
+TEST_F(ShopManagerTest, APurchasePaysItsRewardsWithTheSaleAndPopsThemUnderTheShopCanvas) {
     ShopManager* shop = StartShop();
     ASSERT_TRUE(shop->IsInitialized());
     targets->RegisterTarget("ShopCanvas", canvas);
@@ -74,9 +75,11 @@ TEST_F(ShopManagerTest, APurchasePopsItsRewardsUnderTheShopCanvasAndCreditsThemO
 
     ASSERT_EQ(results.size(), 1u);
     EXPECT_TRUE(results[0].success);
-    EXPECT_EQ(PlayerProgress::Gems(), gems);
+    EXPECT_EQ(PlayerProgress::Gems(), gems + 50) << "the contents come with the sale, in one step";
+    EXPECT_EQ(ShownBalances::Shown(RewardData::RewardType::Gems, gems + 50), gems);
     StepSeconds(4);
     EXPECT_EQ(PlayerProgress::Gems(), gems + 50);
+    EXPECT_EQ(ShownBalances::Shown(RewardData::RewardType::Gems, gems + 50), gems + 50);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "[ShopManager] Rewards claimed: gems"));
     StepSeconds(2);
     EXPECT_EQ(PlayerProgress::Gems(), gems + 50);
