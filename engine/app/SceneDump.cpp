@@ -29,6 +29,8 @@ JsonValue ObjectJson(const ShownObject& object) {
         json["sprite"] = object.sprite;
     if (object.drawn)
         json["alpha"] = Json::FloatNumber(object.alpha);
+    if (object.clipped)
+        json["clip"] = RectJson(object.clip);
     if (object.disabled)
         json["disabled"] = true;
     return json;

@@ -19,10 +19,11 @@ class Scene;
 //       points, origin bottom left, y up: the coordinates `tap` takes), "input" (it is a hit
 //       target that receives pointer events: not under a group that lets hits pass or is not
 //       interactable), and when it has them "text" (what a text shows, in reading order:
-//       TextBase::ShownText) with "textRect" (the screen bounds of its drawn lines, which leave
+//       TextBase::ShownText) with "textRect" (the screen bounds of its glyphs' ink, which leave
 //       the rect when the text overflows it), "sprite" (an image's picture name), "alpha" (how
-//       opaque its graphic is drawn, its groups' fades included) and "disabled" (it holds a
-//       button that is not interactable, drawn darkened).
+//       opaque its graphic is drawn, its groups' fades included), "clip" (the screen rect a mask
+//       above it cuts its graphic to, as in a scrolled list) and "disabled" (it holds a button
+//       that is not interactable, drawn darkened).
 //   "signals": every signal of the hub used so far, by name, with its listeners counted by the
 //       class of their owner ({"GameSignals::OrderCompletedSignal": {"HintManager": 1, ...}})
 // and one member for every section the game adds (AddSection), under its name.

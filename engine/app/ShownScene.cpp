@@ -1,11 +1,13 @@
 #include "engine/app/ShownScene.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/text/GlyphCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Graphic.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/LayoutSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextBase.h"
+#include "engine/ui/TextGlyphs.h"
 #include "engine/window/WindowController.h"
 #include "engine/window/WindowFrame.h"
 
@@ -23,30 +26,21 @@ constexpr std::string_view kWindowFrame = "/UIFrame/";
 
 using DrawnGraphics = std::unordered_map<const Object*, const DrawEntry*>;
 
-// Where the lines of a text are drawn on the screen: the union of their boxes (each line's width,
-// from its ascent to its descent), which overflows the object's rect when the text does.
-Rect TextBounds(const TextBase& text) {
-    const ShapedText& shaped = text.Shaped();
-    const std::vector<Vec2> origins = text.LineOrigins();
+// Where a text's ink falls on the screen: the union of its glyphs' images as the renderer places
+// them, which leaves the object's rect when the text overflows it. None when nothing has ink.
+std::optional<Rect> TextBounds(const TextBase& text) {
     const RectTransform& rect = text.Rect();
-    float left = 0, bottom = 0, right = 0, top = 0;
-    bool any = false;
-    for (size_t i = 0; i < origins.size() && i < shaped.lines.size(); ++i) {
-        if (shaped.lines[i].width <= 0)
-            continue;
-        for (const Vec2 corner : {Vec2{origins[i].x, origins[i].y - shaped.descent},
-                                  Vec2{origins[i].x + shaped.lines[i].width, origins[i].y + shaped.ascent},
-                                  Vec2{origins[i].x, origins[i].y + shaped.ascent},
-                                  Vec2{origins[i].x + shaped.lines[i].width, origins[i].y - shaped.descent}}) {
-            const Vec2 world = rect.TransformPoint(corner);
-            left = any ? std::min(left, world.x) : world.x;
-            right = any ? std::max(right, world.x) : world.x;
-            bottom = any ? std::min(bottom, world.y) : world.y;
-            top = any ? std::max(top, world.y) : world.y;
-            any = true;
-        }
+    std::optional<Rect> bounds;
+    for (const PlacedGlyph& placed : PlaceGlyphs(text, GlyphCache::Shared())) {
+        const Vec2 a = rect.TransformPoint(placed.topLeft);
+        const Vec2 b = rect.TransformPoint(placed.topLeft + Vec2{static_cast<float>(placed.glyph.rect.width),
+                                                                 -static_cast<float>(placed.glyph.rect.height)});
+        const Vec2 low{std::min({a.x, b.x, bounds ? bounds->x : a.x}), std::min({a.y, b.y, bounds ? bounds->y : a.y})};
+        const Vec2 high{std::max({a.x, b.x, bounds ? bounds->x + bounds->width : a.x}),
+                        std::max({a.y, b.y, bounds ? bounds->y + bounds->height : a.y})};
+        bounds = Rect::MinMax(low, high);
     }
-    return {left, bottom, right - left, top - bottom};
+    return bounds;
 }
 
 ShownObject Shown(const Object& object, const std::string& path, const DrawnGraphics& drawn) {
@@ -60,9 +54,9 @@ ShownObject Shown(const Object& object, const std::string& path, const DrawnGrap
     if (const TextBase* text = object.GetComponent<TextBase>(); text && text->IsActiveAndEnabled()) {
         shown.showsText = true;
         shown.text = text->ShownText();
-        if (!text->GetText().empty()) {
+        if (const std::optional<Rect> ink = TextBounds(*text)) {
             shown.hasTextRect = true;
-            shown.textRect = TextBounds(*text);
+            shown.textRect = *ink;
         }
     }
     if (const Image* image = object.GetComponent<Image>(); image && image->IsActiveAndEnabled())
@@ -70,6 +64,8 @@ ShownObject Shown(const Object& object, const std::string& path, const DrawnGrap
     if (draw) {
         shown.drawn = true;
         shown.alpha = draw->graphic->Alpha() * draw->group.alpha;
+        shown.clipped = draw->clipped;
+        shown.clip = draw->clip;
     }
     if (const Button* button = object.GetComponent<Button>(); button && button->IsActiveAndEnabled())
         shown.disabled = !button->Interactable();

@@ -21,13 +21,15 @@ struct ShownObject {
     bool input = false;
     bool showsText = false;
     std::string text;    // what its text shows, in reading order (TextBase::ShownText)
-    // The screen bounds of the text's drawn lines, which leave the rect when the text overflows
-    // it; only for a text that is not empty.
+    // The screen bounds of the text's ink (its glyphs as the renderer places them), which leave
+    // the rect when the text overflows it; only for a text with ink.
     bool hasTextRect = false;
     Rect textRect;
     std::string sprite;  // its image's picture name; empty without one
     bool drawn = false;  // it has a graphic in the draw list ...
     float alpha = 1;     // ... this opaque, its groups' fades included
+    bool clipped = false;  // a mask above it cuts its graphic to `clip` (screen), as in a scrolled list
+    Rect clip;
     bool disabled = false;  // it holds a button that is not interactable, drawn darkened
 
     // It takes taps, can be seen (a fully faded button is not there for the player) and is not a

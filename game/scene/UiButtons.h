@@ -29,6 +29,13 @@ inline lumi::Button* AddLabelButton(lumi::Object& parent, const std::string& nam
     return button;
 }
 
+// A labelled button with a picture at its right end, read before the label; the label keeps
+// clear of it.
+lumi::Button* AddIconLabelButton(lumi::Object& parent, const std::string& name, lumi::Vec2 anchor, lumi::Vec2 at,
+                                 lumi::Vec2 size, const std::string& sprite, lumi::Color color,
+                                 const std::string& icon, const std::string& text, int fontSize,
+                                 lumi::Color textColor, lumi::RtlText** label = nullptr);
+
 // The round close button of a window, a red circle with a white cross, in the one place every
 // window has it: the top left corner of its panel (or of its header, in a window that fills the
 // screen), as Persian reads it last.

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/app/SceneDump.h"
@@ -12,15 +16,27 @@
 
 namespace lumi::test {
 
-// What the player sees of a scene at one moment, from the scene dump the `dump-scene` step
-// writes: tests assert on objects, texts and open windows instead of pixels.
+// What the player sees of a scene at one moment, from the scene dump (of a scene in the test, or
+// as the `dump-scene` step of a real run wrote it): tests assert on objects, texts and open
+// windows instead of pixels.
 class SceneSnapshot {
 public:
     explicit SceneSnapshot(Scene& scene) : dump_(SceneDump::Capture(scene)) {}
-    // A dump a run of the game wrote with the step `dump-scene`; empty when it does not parse.
-    explicit SceneSnapshot(std::string_view written) : dump_(JsonValue::object()) {
+    // A dump a run of the game wrote with the step `dump-scene`; empty (no windows, no objects)
+    // when it does not parse.
+    explicit SceneSnapshot(std::string_view written)
+        : dump_({{"windows", JsonValue::array()}, {"objects", JsonValue::array()}}) {
+        JsonValue parsed;
         std::string error;
-        Json::Parse(written, dump_, error);
+        if (Json::Parse(written, parsed, error))
+            dump_ = std::move(parsed);
+    }
+    // The dump in that file; empty when it cannot be read.
+    static SceneSnapshot Read(const std::filesystem::path& file) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return SceneSnapshot(text.str());
     }
 
     const JsonValue& Dump() const { return dump_; }

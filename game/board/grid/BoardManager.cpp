@@ -200,6 +200,9 @@ void BoardManager::RemoveItemImmediate(GridPos position) {
         return;
     lumi::Object::Destroy(&item->GetObject());
     cell->ClearItem();
+    // A selection ends with its item: the frame leaves the empty cell and the toolbar lets it go.
+    if (selectedSlot == cell)
+        DeselectItem();
     Signals::Get<GameSignals::InventoryChangedSignal>().Dispatch();
 }
 

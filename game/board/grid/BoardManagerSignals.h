@@ -13,3 +13,6 @@ struct MergeCompletedSignal : lumi::Signal<std::string> {};
 struct GeneratorUsedSignal : lumi::Signal<std::string> {};
 // A currency item was collected from the board (item id).
 struct ItemCollectedSignal : lumi::Signal<std::string> {};
+// The saved board is back: every item it held is on its cell with its effects. What acts on the
+// whole board after time away (the home's missed freezes) waits for it.
+struct SavedBoardPlacedSignal : lumi::Signal<> {};

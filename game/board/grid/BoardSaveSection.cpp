@@ -7,7 +7,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/routine/Waits.h"
+#include "engine/signal/Signal.h"
 #include "game/board/grid/BoardManager.h"
+#include "game/board/grid/BoardManagerSignals.h"
 #include "game/board/grid/BoardSlot.h"
 #include "game/board/grid/BoardView.h"
 #include "game/board/items/ItemData.h"
@@ -67,6 +69,7 @@ lumi::Routine LoadBoardDataDelayed(BoardSaveData boardData, int64_t timePassed, 
         if (IsBoardReady()) {
             Log::Info("Board is ready, loading board data...");
             LoadBoardData(boardData, timePassed);
+            lumi::Signals::Get<SavedBoardPlacedSignal>().Dispatch();
             done();
             BoardManager::Instance()->boardView->OnBoardDataLoadComplete();
             co_return;

@@ -30,7 +30,7 @@ void LockedSlotItemController::SetupLockDisplay() {
     if (lumi::Image* image = ItemImage())
         image->SetAlpha(0.7f);
     if (levelRequirementText)
-        levelRequirementText->SetText(lumi::Format("Lv.{0}", lockedData->requiredPlayerLevel));
+        levelRequirementText->SetText(lumi::Format(kLevelText, lockedData->requiredPlayerLevel));
     if (lockOverlay)
         lockOverlay->SetActive(true);
 }

@@ -16,9 +16,12 @@ class LockedSlotItemData;
 // stays locked whatever the player's level.
 class LockedSlotItemController : public ItemControllerBase, public lumi::IPointerClickHandler {
 public:
+    // The level the cell needs, in Persian as every text the player reads.
+    static constexpr const char* kLevelText = "سطح {0}";
+
     // Set by the template.
     lumi::Ref<lumi::Object> lockOverlay;
-    lumi::Ref<lumi::TextBase> levelRequirementText;  // "Lv.{0}"
+    lumi::Ref<lumi::TextBase> levelRequirementText;  // kLevelText
 
     void Initialize(BoardManager* boardManager, BoardView* boardView, ItemData* itemData,
                     GridPos position) override;

@@ -85,7 +85,7 @@ ItemControllerBase* SpecialItemTemplates::LockedSlot(Object& parent) {
 
     Object* level = Place(item, "Level", {0.5f, 0}, {0, 2}, {52, 20});
     AddImage(*level, "button:pill", kBadge);
-    view->levelRequirementText = AddText<lumi::Text>(*level, 14, Color::White());
+    view->levelRequirementText = AddText(*level, 14, Color::White());
     return view;
 }
 

@@ -95,9 +95,9 @@ void BuildWindowButtons(Object& root, HomeWindowController& window) {
         const char* badge;  // the red dot's notification id
     };
     const Entry entries[] = {
-        {"DailyRewardButton", "emoji:🎁", "جایزهٔ هفته", window._dailyRewardButton, "daily_rewards"},
+        {"DailyRewardButton", "emoji:📅", "جایزهٔ هفته", window._dailyRewardButton, "daily_rewards"},
         {"SeasonPassButton", "emoji:🎟️", "گذر فصل", window._seasonPassButton, "season_pass"},
-        {"RelationshipGiftButton", "emoji:💝", "هدیهٔ دوستی", window._relationshipGiftButton,
+        {"RelationshipGiftButton", "emoji:💝", "هدیهٔ محبت", window._relationshipGiftButton,
          "relationship_gifts"},
         {"ShopButton", "emoji:🛒", "فروشگاه", window._shopButton, "daily_shop_offer"},
         {"WordGameButton", "emoji:🔤", "بازی کلمات", window._WordGameButton, "daily_word_game"},

@@ -57,11 +57,16 @@ void VisionBoardRoomItem::RefreshDisplay() {
             _roomThumbnail->SetSprite(_defaultThumbnail);
     }
     const RoomProgress progress = RoomProgress::Of(*room);
-    if (_progressBar)
-        _progressBar->SetValueWithoutNotify(progress.Share());
-    if (_progressText)
-        _progressText->SetText(progress.Text());
     const bool locked = !room->IsUnlocked;
+    // A locked room shows the level it opens at where the progress would be.
+    if (_progressBar) {
+        _progressBar->SetValueWithoutNotify(progress.Share());
+        _progressBar->GetObject().SetActive(!locked);
+    }
+    if (_progressText) {
+        _progressText->SetText(progress.Text());
+        _progressText->GetObject().SetActive(!locked);
+    }
     if (_lockedOverlay)
         _lockedOverlay->SetActive(locked);
     if (_unlockLevelText) {

@@ -26,7 +26,6 @@ constexpr Color kPanel{0.29f, 0.22f, 0.47f, 1};
 constexpr Color kCard{0.4f, 0.32f, 0.6f, 1};
 constexpr Color kTitle{1, 0.86f, 0.42f, 1};
 constexpr Color kLight{0.97f, 0.95f, 1, 1};
-constexpr Color kLockVeil{0.1f, 0.08f, 0.15f, 0.45f};
 constexpr Color kSelected{1, 0.92f, 0.02f, 1};
 
 lumi::RtlText* AddCardText(Object& card, const char* name, Vec2 anchor, Vec2 at, Vec2 size, int fontSize) {
@@ -65,12 +64,15 @@ Object* BuildVisionBoardRoomItem(Object& parent) {
     AddImage(*done, "emoji:✅", Color::White())->SetPreserveAspect(true);
     item->_completedIndicator = done;
 
+    // A locked card is darkened as the button it is that cannot be used; the lock and the level it
+    // needs stand in for the progress.
     Object* locked = card->CreateChild("Locked");
     locked->Rect().Stretch();
-    AddImage(*locked, "panel:rounded", kLockVeil);
     Object* lock = AddChild(*locked, "Lock", {1, 0.5f}, {-80, 0}, {90, 90});
     AddImage(*lock, "emoji:🔒", Color::White())->SetPreserveAspect(true);
     item->_lockedOverlay = locked;
+    // Light, since the card's disabled look darkens it: the name stays readable.
+    item->_lockedColor = Color{0.85f, 0.83f, 0.9f, 1};
     item->_unlockLevelText = AddCardText(*card, "UnlockLevel", {0, 0.5f}, {24, -6}, {340, 44}, 30);
 
     auto* button = card->AddComponent<lumi::Button>();

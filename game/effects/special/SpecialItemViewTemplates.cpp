@@ -27,9 +27,13 @@ constexpr Color kOpenedVeil{0.25f, 0.2f, 0.1f, 0.25f};
 }  // namespace
 
 void SpecialItemViewTemplates::AddStatusBadge(SpecialItemView& view) {
-    Object* badge = AddChild(view.GetObject(), "Status", {0.5f, 0}, {0, 2}, {64, 18});
+    Object* badge = AddChild(view.GetObject(), "Status", {0.5f, 0}, {0, 2}, {68, 18});
     AddImage(*badge, "button:pill", kBadge);
-    view.statusText = AddText(*badge, 12, Color::White());
+    Object* label = badge->CreateChild("Text");
+    label->Rect().Stretch({4, 0}, {4, 0});
+    view.statusText = AddText(*label, 12, Color::White());
+    view.statusText->SetAutoSize(true);
+    view.statusText->SetAutoSizeRange(8, 12);
 }
 
 void SpecialItemViewTemplates::AddPreview(SpecialItemView& view) {
@@ -66,8 +70,14 @@ ItemControllerBase* SpecialItemViewTemplates::GarbageBin(Object& parent) {
 ItemControllerBase* SpecialItemViewTemplates::MarketStall(Object& parent) {
     auto* view = Holder<MarketItemController>(parent, "MarketStall");
     view->idleParticles = SpecialItemTemplates::AddSparkles(view->GetObject());
-    Object* price = AddChild(view->GetObject(), "Price", {0, 1}, {0, 0}, {40, 20});
+    // The price on a badge of its own in the top left corner, as the held item's picture is in the
+    // other: it reads over the stall's picture.
+    Object* price = AddChild(view->GetObject(), "Price", {0, 1}, {0, 0}, {38, 22});
+    AddImage(*price, "button:pill", kBadge);
     view->priceText = AddText(*price, 14, kPriceGreen);
+    view->priceText->SetAutoSize(true);
+    view->priceText->SetAutoSizeRange(9, 14);
+    price->SetActive(false);
     return view;
 }
 

@@ -110,7 +110,8 @@ struct MarketRecord : EffectStateRecord<MarketEffect, MarketEffectData> {
 };
 
 // The start of the home's interval goes back onto its own effect; every interval missed while
-// away freezes an item.
+// away freezes an item, chosen once the whole board is back (the cells after the home's hold
+// nothing yet while it is restored).
 struct HomeRecord : EffectStateRecord<HomeEffect, HomeEffectData> {
     static Outcome Restore(ItemControllerBase& item, std::unique_ptr<Effect>, const State& state,
                            int64_t timePassed) {
@@ -121,7 +122,7 @@ struct HomeRecord : EffectStateRecord<HomeEffect, HomeEffectData> {
         effect->SetHomeState(state.lastInteractionTimestamp);
         effect->ApplyEffect(item);
         if (timePassed > 0)
-            effect->HandleOfflineTime(timePassed);
+            home->HandleOfflineTimeOnceBoardPlaced(timePassed);
         home->RefreshVisualsAfterLoad();
         return Outcome::Kept;
     }

@@ -51,11 +51,9 @@ Object* BuildDailyAdRewardWindow(Object& parent) {
     window->timerText = AddLabel(panel, "Timer", kTop, {0, -552}, {260, 48}, 32, kLightText);
 
     lumi::RtlText* label = nullptr;
-    window->watchAdButton = AddLabelButton(panel, "WatchAdButton", {0.5f, 0}, {0, 80}, {320, 90}, "button:pill",
-                                           kWatchColor, "تماشا", 38, Color::White(), &label);
+    window->watchAdButton = AddIconLabelButton(panel, "WatchAdButton", {0.5f, 0}, {0, 80}, {360, 90}, "button:pill",
+                                               kWatchColor, "emoji:📺", "تماشا", 38, Color::White(), &label);
     window->watchAdButtonText = label;
-    Object* tv = AddChild(window->watchAdButton->GetObject(), "Icon", {1, 0.5f}, {-18, 0}, {48, 48});
-    AddImage(*tv, "emoji:📺", Color::White())->SetPreserveAspect(true);
     window->totalAdsText = AddLabel(panel, "TotalAds", {0.5f, 0}, {0, 24}, {400, 36}, 22, kLightText);
     return parts.root;
 }

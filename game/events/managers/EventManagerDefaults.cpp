@@ -91,8 +91,9 @@ std::shared_ptr<WordGuessingDefinition> WordGame() {
     words->maxAttempts = 6;
     words->wordLength = 5;
     words->enableHints = false;
-    words->wordList = {"آبادی", "باران", "پدران", "تابان", "جایزه", "چراغ", "حساب", "خداون", "دوستی", "راستی",
-                       "زیبا",  "سالم",  "شادی",  "عشق",   "فردا",  "کتاب", "گل",   "مادر",  "نور",   "هدیه"};
+    // Twenty words that pass the game's own rule (five letters of the alphabet), as the word list has them.
+    words->wordList = {"باران", "پدران", "تابان", "جایزه", "دوستی", "راستی", "ضمانت", "پرنده", "ستاره", "مدرسه",
+                       "پنجره", "شیرین", "پاییز", "مهتاب", "کبوتر", "گنجشک", "شکوفه", "بنفشه", "سنجاب", "پرستو"};
     return words;
 }
 

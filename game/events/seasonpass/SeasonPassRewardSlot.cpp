@@ -40,8 +40,9 @@ void SeasonPassRewardSlot::UpdateState(const Lumivale::Events::SeasonPassReward*
     if (reward) {
         if (rewardIcon && !reward->icon.empty())
             rewardIcon->SetSprite(reward->icon);
+        // The multiplication sign, not the Latin letter, so the amount reads as Persian.
         if (rewardAmountText)
-            rewardAmountText->SetText(reward->amount >= 2 ? lumi::Format("x{0}", reward->amount) : "");
+            rewardAmountText->SetText(reward->amount >= 2 ? lumi::Format("×{0}", reward->amount) : "");
     }
     if (lockedOverlay)
         lockedOverlay->SetActive(!unlocked);

@@ -34,6 +34,7 @@ constexpr float kCellGap = 8;
 constexpr Vec2 kKeySize{50, 66};
 constexpr Vec2 kWideKeySize{170, 62};
 constexpr float kTrackWidth = 560;
+constexpr float kKeyboardWidth = 710;
 
 constexpr Color kBackColor{0.13f, 0.1f, 0.2f, 1};
 constexpr Color kHeaderColor{0.3f, 0.2f, 0.45f, 1};
@@ -42,7 +43,7 @@ constexpr Color kSoftText{0.8f, 0.76f, 0.9f, 1};
 constexpr Color kKeyText{0.12f, 0.1f, 0.16f, 1};
 constexpr Color kTrackBack{1, 1, 1, 0.15f};
 constexpr Color kTrackFill{1, 0.8f, 0.3f, 1};
-constexpr Color kPanelColor{0.22f, 0.16f, 0.33f, 0.97f};
+constexpr Color kPanelColor{0.22f, 0.16f, 0.33f, 1};  // opaque: the keyboard under it is out of play
 
 Object* Cell(Object& parent) {
     Object* cell = parent.CreateChild("Cell");
@@ -130,7 +131,7 @@ void BuildBoard(Object& root, WordGuessingWindowController& window) {
 }
 
 void BuildKeyboard(Object& root, WordGuessingWindowController& window) {
-    Object* keyboard = AddChild(root, "Keyboard", kTop, {0, -884}, {710, 320});
+    Object* keyboard = AddChild(root, "Keyboard", kTop, {0, -884}, {kKeyboardWidth, 320});
     auto* rows = keyboard->AddComponent<lumi::VerticalLayoutGroup>();
     rows->SetSpacing(8);
     rows->SetChildAlignment(lumi::ChildAlignment::UpperCenter);
@@ -142,7 +143,8 @@ void BuildKeyboard(Object& root, WordGuessingWindowController& window) {
     window.keyTemplate = [](Object& row) { return Key(row, kKeySize, 30); };
     window.specialKeyTemplate = [](Object& row) { return Key(row, kWideKeySize, 28); };
 
-    Object* panel = AddChild(root, "GameOverPanel", kTop, {0, -876}, {690, 330});
+    // Over the whole keyboard, edge keys included.
+    Object* panel = AddChild(root, "GameOverPanel", kTop, {0, -876}, {kKeyboardWidth + 6, 330});
     AddImage(*panel, "panel:rounded", kPanelColor, true);
     window.resultText = AddLabel(*panel, "Result", kCenter, {0, 20}, {640, 200}, 36, kLightText);
     window.resultText->SetWrapping(true);

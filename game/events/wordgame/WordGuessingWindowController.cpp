@@ -203,7 +203,7 @@ void WordGuessingWindowController::LoadCurrentProgress() {
             UpdateCurrentRow();
         if (gameOverPanel)
             gameOverPanel->SetActive(false);
-        SetText(feedbackText, tries == 0 ? Format("کلمهٔ {0}-حرفی را حدس بزن!", wordLength)
+        SetText(feedbackText, tries == 0 ? Format("کلمهٔ {0} حرفی را حدس بزن!", wordLength)
                                          : GetPersianFeedbackMessage(info.attemptsUsed, maxAttempts));
     }
 }

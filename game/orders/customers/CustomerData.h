@@ -17,8 +17,8 @@ enum class DialogueType {
 
 // One customer who places orders (assets/Data/Customers): the id orders name, the name and
 // picture on the order card, how often and how long they speak, and five collections of lines.
-//   {"asset": "CustomerMina", "kind": "CustomerData", "customerId": "mina", "customerName": "مینا",
-//    "customerSprite": "emoji:👩", "greetings": {"dialogues": ["سلام!"]}, ...}
+//   {"asset": "CustomerSara", "kind": "CustomerData", "customerId": "neighbor", "customerName": "سارا",
+//    "customerSprite": "emoji:👧", "greetings": {"dialogues": ["سلام!"]}, ...}
 class CustomerData : public DataAsset {
 public:
     // Lines of one kind, as the player reads them.

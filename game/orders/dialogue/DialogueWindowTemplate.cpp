@@ -43,6 +43,8 @@ constexpr float kPanelBottom = 24;
 constexpr float kAvatarSize = 190;
 constexpr float kAvatarLift = 172;  // top of the picture above the panel's top edge
 constexpr Vec2 kAnswerSize{450, 66};
+constexpr Vec2 kSkipSize{220, 60};
+constexpr float kPanelSide = (720 - kPanelSize.x) / 2;  // from the screen's edges to the panel's
 
 // A label filling its object, with side margins.
 lumi::RtlText* AddLabel(Object& object, const std::string& text, int fontSize, Color color,
@@ -105,7 +107,12 @@ void BuildButtons(Object& root, Object& panel, DialogueUI& ui) {
     ui.choiceContainer = answers;
     ui.choiceButtonPrefab = &DialogueWindowTemplate::ChoiceButton;
 
-    Object* skip = AddChild(root, "SkipAllButton", {1, 1}, {-16, -150}, {220, 60});
+    // In the panel's bottom right corner, across from the continue button: clear of the orders and
+    // the home's buttons, and its reward pop rises from its middle, over the panel.
+    Object* skip = root.CreateChild("SkipAllButton");
+    skip->Rect().SetAnchors({1, 0}, {1, 0});
+    skip->Rect().SetAnchoredPosition({-(kPanelSide + 22 + kSkipSize.x / 2), kPanelBottom + 20 + kSkipSize.y / 2});
+    skip->Rect().SetSizeDelta(kSkipSize);
     ui.skipAllButton = AddPillButton(*skip, kSkip, 0.94f);
     AddLabel(*skip, kSkipAllText, 26, kRibbonText);
 }

@@ -23,7 +23,11 @@ using lumi::Vec2;
 
 namespace {
 
-constexpr float kClaimSpacing = 10;
+// Pops stand this far apart, centre to centre: a pop with its amount badge is about 95 wide and
+// each drifts up to 30 sideways as it rises, so two neighbours never cover each other's amount.
+constexpr float kClaimSpacing = 160;
+// What a row keeps from the edges of its parent (half a pop and its drift).
+constexpr float kClaimEdge = 80;
 constexpr int kMaxSpendIcons = 8;
 constexpr float kSpendIconScale = 0.5f;
 constexpr float kSpendScatter = 25;
@@ -62,6 +66,13 @@ void RewardManager::ShowSingleClaimReward(std::shared_ptr<RewardData> reward,
 lumi::Routine RewardManager::SpawnClaimRewards(Rewards rewards, Vec2 point, Ref<lumi::Object> parent,
                                                Callback onAllComplete) {
     const int total = static_cast<int>(rewards.size());
+    // The row stays inside its parent (the screen): near an edge it moves in as a whole.
+    if (parent) {
+        const lumi::Rect bounds = parent->Rect().WorldRect();
+        const float half = static_cast<float>(total - 1) / 2 * kClaimSpacing + kClaimEdge;
+        if (bounds.width >= 2 * half)
+            point.x = std::clamp(point.x, bounds.x + half, bounds.x + bounds.width - half);
+    }
     const std::shared_ptr<RewardCountdown> countdown =
         RewardCountdown::Start(total, std::move(onAllComplete));
     const Ref<RewardManager> self(this);

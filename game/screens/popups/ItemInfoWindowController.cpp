@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LocalizedString.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RtlText.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/board/audio/AudioManager.h"
 #include "game/board/items/CurrencyItemData.h"
@@ -154,6 +155,8 @@ void ItemInfoWindowController::FillByKind(const ItemData& data) {
             for (const DeckEntry& entry : generator->deckEntries)
                 outputs.push_back(entry.item);
         }
+        if (_productionCaption)
+            _productionCaption->SetText(kProductionCaption);
         FillProduction(outputs, data, true);
         return;
     }
@@ -169,6 +172,8 @@ void ItemInfoWindowController::FillByKind(const ItemData& data) {
             for (const ItemRewardData& entry : home->homeConfig->rewardItems)
                 accepted.push_back(entry.dedicationItemId);
         }
+        if (_productionCaption)
+            _productionCaption->SetText(kAcceptedCaption);
         FillProduction(accepted, data, false);
         return;
     }

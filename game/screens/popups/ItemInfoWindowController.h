@@ -11,6 +11,7 @@
 namespace lumi {
 class Button;
 class LocalizedString;
+class RtlText;
 class Object;
 class RectTransform;
 class ScrollRect;
@@ -26,6 +27,9 @@ class ItemData;
 // starts the walk at the item, and an item met twice (a chain that loops) ends it.
 class ItemInfoWindowController : public lumi::WindowController {
 public:
+    static constexpr const char* kProductionCaption = "آنچه تولید می‌کند";
+    static constexpr const char* kAcceptedCaption = "آنچه این خانه می‌پذیرد";
+
     using SlotTemplate = std::function<InfoSlot*(lumi::Object& parent)>;
     using ArrowTemplate = std::function<lumi::Object*(lumi::Object& parent)>;
 
@@ -40,6 +44,7 @@ public:
     lumi::Ref<InfoSlot> _generator;
     lumi::Ref<lumi::Object> _generatorPanel;
     lumi::Ref<lumi::Object> _productionPanel;
+    lumi::Ref<lumi::RtlText> _productionCaption;  // what a generator makes, or what a home takes
     lumi::Ref<lumi::ScrollRect> _scrollRect;
     float _scrollDuration = 0.5f;
     lumi::Ease _scrollEaseType = lumi::Ease::OutCubic;

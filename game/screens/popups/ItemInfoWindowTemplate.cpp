@@ -35,9 +35,8 @@ constexpr Color kSlotColor{0.93f, 0.85f, 0.72f, 1};
 constexpr Color kLevelPill{0.29f, 0.22f, 0.47f, 0.9f};
 constexpr Color kRowColor{0.96f, 0.91f, 0.82f, 1};
 
-constexpr const char* kChainCaption = "زنجیره‌ی ادغام";
+constexpr const char* kChainCaption = "زنجیرهٔ ادغام";
 constexpr const char* kGeneratorCaption = "از این مولد به دست می‌آید";
-constexpr const char* kProductionCaption = "آنچه تولید می‌کند";
 
 // A band across the panel at `top` from its top.
 Object* AddBand(Object& panel, const char* name, float top, float height) {
@@ -80,7 +79,8 @@ void BuildGeneratorPanel(Object& panel, ItemInfoWindowController& window) {
 
 void BuildProductionPanel(Object& panel, ItemInfoWindowController& window) {
     Object* section = AddBand(panel, "ProductionPanel", 400, 320);
-    PopupTemplate::Caption(*section, kProductionCaption, 0, 24);
+    window._productionCaption =
+        PopupTemplate::Caption(*section, ItemInfoWindowController::kProductionCaption, 0, 24);
     Object* grid = section->CreateChild("Production");
     grid->Rect().Stretch({12, 0}, {12, 70});
     auto* layout = grid->AddComponent<lumi::GridLayoutGroup>();
@@ -102,7 +102,8 @@ InfoSlot* ItemInfoWindowTemplate::Slot(Object& parent) {
     auto* slot = object->AddComponent<InfoSlot>();
     slot->_background = AddImage(*object, "button:rounded", kSlotColor);
     slot->_itemImage = AddIcon(*object, "Item", "", 12);
-    Object* level = AddChild(*object, "Level", {0, 0}, {4, 4}, {34, 28});
+    // The level is a badge on the item's picture, over its lower left corner.
+    Object* level = AddChild(slot->_itemImage->GetObject(), "Level", {0, 0}, {-8, -8}, {34, 28});
     AddImage(*level, "button:pill", kLevelPill);
     slot->_levelText = AddText(*level, 18, Color::White());
     return slot;

@@ -26,19 +26,6 @@ constexpr Color kRefusal{0.8f, 0.2f, 0.2f, 1};
 constexpr const char* kTitle = "انرژی تمام شد!";
 constexpr const char* kOffer = "{1} انرژی تازه، فقط با {0} الماس!";
 
-lumi::Button* BuildPurchaseButton(Object& panel, OutOfEnergyWindowController& window) {
-    Object* object = AddChild(panel, "PurchaseButton", {0.5f, 0}, {0, 120}, {300, 96});
-    AddImage(*object, "button:pill", kBuyColor, true);
-    Object* icon = AddChild(*object, "Gem", {1, 0.5f}, {-40, 0}, {56, 56});
-    AddImage(*icon, "emoji:💎", Color::White())->SetPreserveAspect(true);
-    Object* price = object->CreateChild("Price");
-    price->Rect().Stretch({24, 0}, {90, 0});
-    window._priceText = AddText(*price, 42, Color::White());
-    auto* button = object->AddComponent<lumi::Button>();
-    button->SetPressScale(0.94f);
-    return button;
-}
-
 }  // namespace
 
 Object* OutOfEnergyWindowTemplate::Build(Object& parent) {
@@ -55,7 +42,10 @@ Object* OutOfEnergyWindowTemplate::Build(Object& parent) {
         *panel, lumi::Format(kOffer, window->gemCost, window->energyAmount), 330, 28);
     offer->SetAlignment({lumi::HorizontalAlignment::Center, lumi::VerticalAlignment::Middle});
 
-    window->_purchaseButton = BuildPurchaseButton(*panel, *window);
+    lumi::RtlText* price = nullptr;
+    window->_purchaseButton = AddIconLabelButton(*panel, "PurchaseButton", {0.5f, 0}, {0, 120}, {300, 96}, "button:pill",
+                                                 kBuyColor, "emoji:💎", "", 42, Color::White(), &price);
+    window->_priceText = price;
     Object* message = AddChild(*panel, "Message", {0.5f, 0}, {0, 40}, {520, 64});
     window->_messageText = AddText(*message, 22, kRefusal);
     window->_messageText->SetWrapping(true);

@@ -66,11 +66,12 @@ void BuildDescription(Object& panel, ToolBarUI& bar) {
     Object* circle = AddChild(panel, "StatusCircle", {1, 1}, {-14, -20}, {20, 20});
     bar._statusCircle = AddImage(*circle, "shape:circle", bar._colNormal);
 
-    lumi::RtlText* name = AddLine(panel, "Description", {1, 1}, {-42, -8}, {220, 44}, 26, kNameColor);
+    // Name, info button and state keep to the panel's right, clear of the purchase and ad buttons.
+    lumi::RtlText* name = AddLine(panel, "Description", {1, 1}, {-42, -8}, {200, 44}, 26, kNameColor);
     bar._descriptionLocalize = name->GetObject().AddComponent<lumi::LocalizedString>();
-    bar._stateText = AddLine(panel, "StateText", {1, 0}, {-14, 10}, {290, 40}, 21, kStateColor);
+    bar._stateText = AddLine(panel, "StateText", {1, 0}, {-14, 10}, {280, 40}, 21, kStateColor);
 
-    Object* info = AddChild(panel, "InfoButton", {1, 1}, {-268, -8}, {44, 44});
+    Object* info = AddChild(panel, "InfoButton", {1, 1}, {-252, -8}, {44, 44});
     AddImage(*info, "shape:circle", kInfoColor, true);
     AddIcon(*info, "Icon", "emoji:ℹ️", 6);
     bar._infoButton = AddButton(*info, 0.9f);

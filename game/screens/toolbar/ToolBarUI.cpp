@@ -41,10 +41,10 @@ std::string ToolBarUI::Fmt(float seconds) {
         return "۰";
     const int s = static_cast<int>(std::ceil(seconds));
     if (s >= 3600)
-        return lumi::Format("{0}ساعت {1}دقیقه", s / 3600, (s % 3600) / 60);
+        return lumi::Format("{0} ساعت {1} دقیقه", s / 3600, (s % 3600) / 60);
     if (s < 60)
-        return lumi::Format("{0}ثانیه", s);
-    return lumi::Format("{0}دقیقه {1}ثانیه", s / 60, s % 60);
+        return lumi::Format("{0} ثانیه", s);
+    return lumi::Format("{0} دقیقه {1} ثانیه", s / 60, s % 60);
 }
 
 void ToolBarUI::AddListeners() {
@@ -243,11 +243,12 @@ bool ToolBarUI::DescribeSpecial(View& view) const {
         if (!market->hasItemForSale) {
             view.stateText = "آیتمی برای فروش نیست";
         } else if (market->IsSold()) {
-            view.stateText = lumi::Format("فروخته شد!  {0} سکه آماده\u200cست", market->sellPrice);
+            // The coins were paid at the sale; the hold is over and the item gone for good.
+            view.stateText = kSaleFinalText;
             view.circle = _colSold;
         } else {
-            view.stateText = lumi::Format("فروش در: {0}  \u2022  {1} سکه", Fmt(market->GetRemainingCooldownTime()),
-                                          market->sellPrice);
+            // Paid already: during the hold a tap buys the item back for the same price.
+            view.stateText = lumi::Format(kBuyBackText, Fmt(market->GetRemainingCooldownTime()), market->sellPrice);
             view.circle = market->GetTimerProgress() < 0.2f ? _colWorking : _colReady;
         }
         return true;

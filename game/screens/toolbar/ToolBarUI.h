@@ -44,6 +44,9 @@ public:
     static constexpr const char* TABLE = "ItemUI";
     static constexpr int kCoinsPerFrozenTurn = 20;
     static constexpr float kRefreshInterval = 0.5f;
+    // The market stall's hold: the time left to buy the item back and its price; then its end.
+    static constexpr const char* kBuyBackText = "پس گرفتن تا {0}  \u2022  {1} سکه";
+    static constexpr const char* kSaleFinalText = "فروش قطعی شد؛ آیتم دیگری بفروش";
 
     // Set by the template.
     lumi::Ref<lumi::LocalizedString> _descriptionLocalize;

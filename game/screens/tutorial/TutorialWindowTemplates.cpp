@@ -129,11 +129,11 @@ void Add(const char* id, const char* text, bool holeButton) {
 }  // namespace
 
 void TutorialWindowTemplates::Register() {
-    Add<BackToBoardTutorialWindow>("BackToBoardTutorialWindow", "روی این دکمه بزن تا به صفحه‌ی بازی برگردی!", true);
-    Add<HomeButtonTutorialWindow>("HomeButtonTutorialWindow", "روی دکمه‌ی خانه بزن تا خانه‌ات را تزئین کنی!", true);
-    Add<InventoryButtonTutorialWindow>("InventoryButtonTutorialWindow", "روی دکمه‌ی انبار بزن تا بازش کنی!", true);
+    Add<BackToBoardTutorialWindow>("BackToBoardTutorialWindow", "روی این دکمه بزن تا به صفحهٔ بازی برگردی!", true);
+    Add<HomeButtonTutorialWindow>("HomeButtonTutorialWindow", "روی دکمهٔ خانه بزن تا خانه‌ات را تزئین کنی!", true);
+    Add<InventoryButtonTutorialWindow>("InventoryButtonTutorialWindow", "روی دکمهٔ انبار بزن تا بازش کنی!", true);
     Add<ClaimFirstPrizeWindow>("ClaimFirstPrizeWindow", "روی جایزه بزن تا آن را برداری!", true);
-    Add<RestoreFromInventoryTutorialWindow>("RestoreFromInventoryTutorialWindow", "روی آیتم بزن تا به صفحه‌ی بازی برگردد!", false);
+    Add<RestoreFromInventoryTutorialWindow>("RestoreFromInventoryTutorialWindow", "روی آیتم بزن تا به صفحهٔ بازی برگردد!", false);
     // The ring hugs the order card: the orders strip sits just under the status bar.
     GameWindowTemplates::Add("CompleteOrderWindow", [](Object& parent) {
         Object* root = OneHole<CompleteOrderWindow>(parent, "CompleteOrderWindow",

@@ -1,5 +1,6 @@
 #include "game/shop/manager/ShopManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -131,6 +132,10 @@ void ShopManager::HandlePurchase(const PurchaseResult& result, lumi::Object* cla
                 if (CostsGems(*result.package))
                     PlayerProgress::SpendGems(result.package->price);
                 ProcessPurchaseRewards(*result.package, claimButton);
+                const bool items = std::any_of(result.package->rewards.begin(), result.package->rewards.end(),
+                                               [](const RewardData& reward) { return reward.type == RewardData::RewardType::Item; });
+                ShowTooltip(lumi::Format(items ? kBoughtItemsText : kBoughtText, result.package->displayName),
+                            claimButton);
             }
         } else {
             Log::Error("[ShopManager] Purchase failed: " + result.errorMessage);

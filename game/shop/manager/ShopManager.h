@@ -24,6 +24,11 @@ class ShopPackage;
 // PurchaseProduct.
 class ShopManager : public lumi::Singleton<ShopManager> {
 public:
+    // The sign of a purchase that went through, over the card: what was bought and, for a
+    // package with items, where they wait (the prize stack beside the board).
+    static constexpr const char* kBoughtText = "خریدی: {0}";
+    static constexpr const char* kBoughtItemsText = "خریدی: {0}\nآیتم‌هایش در جایزه‌های کنار صفحهٔ بازی منتظرت هستند.";
+
     std::vector<const ShopPackage*> shopPackages;
     ProviderType providerType = ProviderType::Local;
 

@@ -31,12 +31,6 @@ constexpr Color kInkColor{0.2f, 0.2f, 0.35f, 1};
 constexpr Color kBuyColor{0.3f, 0.55f, 0.9f, 1};
 constexpr Color kRefreshColor{0.6f, 0.45f, 0.85f, 1};
 
-// A button's label with a gem beside it, on its right.
-void AddGem(lumi::Button& button) {
-    Object* gem = AddChild(button.GetObject(), "Gem", {1, 0.5f}, {-14, 0}, {30, 30});
-    AddImage(*gem, "emoji:💎", Color::White())->SetPreserveAspect(true);
-}
-
 OrderItemShopWidget* BuildSlot(Object& row, int index) {
     // The first slot on the right, as the row reads.
     const float x = (static_cast<float>(kSlots - 1) / 2 - static_cast<float>(index)) * kSlotStep;
@@ -49,10 +43,9 @@ OrderItemShopWidget* BuildSlot(Object& row, int index) {
     widget->itemNameText = AddLabel(*slot, "Name", kTop, {0, -80}, {200, 30}, 22, kInkColor);
     widget->itemLocalized = widget->itemNameText->GetObject().AddComponent<lumi::LocalizedString>();
     lumi::RtlText* cost = nullptr;
-    widget->buyButton = AddLabelButton(*slot, "BuyButton", kBottom, {0, 10}, {150, 48}, "button:pill", kBuyColor,
-                                       "", 26, Color::White(), &cost);
+    widget->buyButton = AddIconLabelButton(*slot, "BuyButton", kBottom, {0, 10}, {150, 48}, "button:pill", kBuyColor,
+                                           "emoji:💎", "", 26, Color::White(), &cost);
     widget->gemCostText = cost;
-    AddGem(*widget->buyButton);
     return widget;
 }
 
@@ -68,12 +61,13 @@ OrderItemShopPanel* OrderItemShopTemplate::Build(Object& row) {
         &AddLabel(row, "EmptyLabel", kTop, {0, -60}, {640, 50}, 26, kInkColor, "امروز آیتمی برای فروش نیست")
              ->GetObject();
     lumi::RtlText* cost = nullptr;
-    panel->refreshButton = AddLabelButton(row, "RefreshButton", kBottom, {0, 0}, {240, 50}, "button:pill",
-                                          kRefreshColor, "", 24, Color::White(), &cost);
+    panel->refreshButton = AddIconLabelButton(row, "RefreshButton", kBottom, {0, 0}, {240, 50}, "button:pill",
+                                              kRefreshColor, "emoji:💎", "", 24, Color::White(), &cost);
     panel->refreshCostText = cost;
-    AddGem(*panel->refreshButton);
-    Object* again = AddChild(panel->refreshButton->GetObject(), "Icon", {0, 0.5f}, {14, 0}, {30, 30});
+    // The refresh sign at the other end, the price between.
+    Object* again = AddChild(panel->refreshButton->GetObject(), "Refresh", {0, 0.5f}, {14, 0}, {30, 30});
     AddImage(*again, "emoji:🔄", Color::White())->SetPreserveAspect(true);
+    panel->refreshButton->GetObject().Find("Label")->Rect().SetOffsetMin({50, 2});
     row.SetActive(true);
     return panel;
 }

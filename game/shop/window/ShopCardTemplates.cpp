@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +25,9 @@ constexpr Vec2 kTop{0.5f, 1};
 constexpr Vec2 kBottom{0.5f, 0};
 constexpr Vec2 kBundleSize{214, 318};
 constexpr Vec2 kSingleSize{214, 250};
+constexpr Vec2 kSlotSize{64, 70};
+constexpr float kSlotGap = 4;
+constexpr int kRewardSlots = 3;  // the most a package pays
 
 constexpr Color kCardColor{1, 0.97f, 0.9f, 1};
 constexpr Color kBundleColor{0.99f, 0.9f, 0.72f, 1};
@@ -48,13 +52,24 @@ void AddPicture(Object& card, ShopWidget& widget, Vec2 at, float side) {
     widget.packageIcon->SetPreserveAspect(true);
 }
 
-// Reward slots side by side, centred on `at`.
-void AddRewardSlots(Object& card, ShopWidget& widget, Vec2 at, int count) {
-    constexpr float kSlotWidth = 64;
-    for (int i = 0; i < count; ++i) {
-        // From the right, as the row reads.
-        const float x = at.x + (static_cast<float>(count - 1) / 2 - static_cast<float>(i)) * (kSlotWidth + 4);
-        Object* slot = AddChild(card, "Reward" + std::to_string(i), kTop, {x, at.y}, {kSlotWidth, 70});
+// A card shows every reward it pays: one slot for each, side by side from the right and centred
+// under the name (the slots a package does not use are hidden and take no room).
+void AddRewardSlots(Object& card, ShopWidget& widget, float top) {
+    Object* row = AddChild(card, "Rewards", kTop, {0, top}, {kRewardSlots * (kSlotSize.x + kSlotGap), kSlotSize.y});
+    auto* layout = row->AddComponent<lumi::HorizontalLayoutGroup>();
+    layout->SetSpacing(kSlotGap);
+    layout->SetReverseArrangement(true);
+    layout->SetChildAlignment(lumi::ChildAlignment::MiddleCenter);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    for (int i = 0; i < kRewardSlots; ++i) {
+        Object* slot = row->CreateChild("Reward" + std::to_string(i));
+        slot->Rect().SetSize(kSlotSize);
+        auto* element = slot->AddComponent<lumi::LayoutElement>();
+        element->SetPreferredWidth(kSlotSize.x);
+        element->SetPreferredHeight(kSlotSize.y);
         AddImage(*slot, "panel:flat", kSlotColor);
         auto* item = slot->AddComponent<ShopRewardItem>();
         Object* icon = AddChild(*slot, "Icon", kTop, {0, -4}, {38, 38});
@@ -82,7 +97,7 @@ Object* ShopCardTemplates::Bundle(Object& parent) {
     Object& card = widget->GetObject();
     AddPicture(card, *widget, {0, -14}, 84);
     widget->packageName = AddLabel(card, "Name", kTop, {0, -102}, {196, 36}, 26, kInkColor);
-    AddRewardSlots(card, *widget, {0, -144}, 3);
+    AddRewardSlots(card, *widget, -144);
     AddButtons(card, *widget);
     Object* tag = AddChild(card, "OffTag", {1, 1}, {6, 10}, {78, 34});
     AddImage(*tag, "button:pill", kTagColor);
@@ -96,7 +111,7 @@ Object* ShopCardTemplates::Single(Object& parent) {
     Object& card = widget->GetObject();
     AddPicture(card, *widget, {0, -12}, 64);
     widget->packageName = AddLabel(card, "Name", kTop, {0, -80}, {196, 32}, 24, kInkColor);
-    AddRewardSlots(card, *widget, {0, -114}, 1);
+    AddRewardSlots(card, *widget, -114);
     AddButtons(card, *widget);
     return &card;
 }

@@ -63,7 +63,7 @@ Object* BuildPlaces(Object& panel) {
 InventoryButton* InventoryTemplates::Button(Object& parent) {
     Object* object = AddChild(parent, "InventoryButton", {1, 0}, {-14, 4}, kButtonSize);
     lumi::Image* background = AddImage(*object, "button:rounded", kButton, true);
-    AddIcon(*object, "Icon", "emoji:📦", 12);
+    AddIcon(*object, "Icon", "emoji:🗄️", 12);
     object->AddComponent<lumi::CanvasGroup>();
     auto* button = object->AddComponent<lumi::Button>();
     button->SetPressScale(0.92f);
@@ -86,7 +86,7 @@ Object* InventoryTemplates::Window(Object& parent) {
     // The dimmed screen takes every touch, so the board stays still under the window.
     const WindowPanel frame = AddWindowPanel(parent, ScreenIds::InventoryWindow, kPanelSize, kPanel, kDim);
     Object* root = frame.root;
-    AddRibbonTitle(*frame.panel, kTitle, 300, "emoji:📦");
+    AddRibbonTitle(*frame.panel, kTitle, 300, "emoji:🗄️");
     lumi::Button* close = AddCloseButton(*frame.panel);
     Object* slots = BuildPlaces(*frame.panel);
 

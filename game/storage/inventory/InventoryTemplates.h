@@ -11,7 +11,7 @@ class InventorySlot;
 // inventory window with its places.
 class InventoryTemplates {
 public:
-    // A round 📦 button in the bottom right corner of the parent: a dragged item released over
+    // A round 🗄️ button in the bottom right corner of the parent: a dragged item released over
     // it is stored. What a tap does is the owner's (the toolbar opens the inventory window).
     static InventoryButton* Button(lumi::Object& parent);
     // A rounded place with the item's emoji picture on it.

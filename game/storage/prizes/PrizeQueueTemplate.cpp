@@ -32,7 +32,7 @@ PrizeQueue* PrizeQueueTemplate::Build(Object& parent) {
 
     Object* empty = button->CreateChild("EmptyState");
     empty->Rect().Stretch({18, 18}, {18, 18});
-    AddImage(*empty, "emoji:🎁", Color{1, 1, 1, 0.35f})->SetPreserveAspect(true);
+    AddImage(*empty, "emoji:🎀", Color{1, 1, 1, 0.35f})->SetPreserveAspect(true);
 
     Object* counter = button->CreateChild("Counter");
     counter->Rect().Place({0.5f, 0}, {0, -4}, {84, 30});

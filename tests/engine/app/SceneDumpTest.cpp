@@ -9,6 +9,7 @@
 #include "engine/signal/Signal.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RtlText.h"
 #include "engine/window/WindowFrame.h"
 #include "engine/window/WindowTemplates.h"
@@ -103,7 +104,11 @@ TEST_F(SceneDumpTest, TextsCarryWhereTheirLinesAreDrawnAndUnusableButtonsAreMark
     wide->SetText("یک متن بلند که از جایش بیرون می‌زند");
     MakeImage(canvas, "Off", {0, 600, 80, 80})->AddComponent<Button>()->SetInteractable(false);
     MakeImage(canvas, "On", {100, 600, 80, 80})->AddComponent<Button>();
+    Object* view = MakeBox(canvas, "View", {300, 700, 100, 100});
+    view->AddComponent<RectMask>();
+    MakeImage(view, "Row", {300, 650, 100, 200});
     const SceneSnapshot snapshot(scene);
+    EXPECT_EQ((*snapshot.Find("View/Row"))["clip"], JsonValue::parse(R"({"x":300,"y":700,"width":100,"height":100})"));
 
     const JsonValue& drawn = (*snapshot.Find("Wide"))["textRect"];
     const float left = drawn["x"].get<float>(), width = drawn["width"].get<float>();
@@ -112,6 +117,7 @@ TEST_F(SceneDumpTest, TextsCarryWhereTheirLinesAreDrawnAndUnusableButtonsAreMark
     EXPECT_GT(drawn["y"].get<float>() + drawn["height"].get<float>(), 425);
     EXPECT_FALSE(snapshot.Find("Play")->contains("textRect"));
     EXPECT_EQ((*snapshot.Find("Off"))["disabled"], true);
+    EXPECT_FALSE(snapshot.Find("Off")->contains("clip")) << "no mask above it";
     EXPECT_FALSE(snapshot.Find("On")->contains("disabled"));
 }
 

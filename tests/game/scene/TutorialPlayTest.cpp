@@ -54,7 +54,7 @@ bool Has(const std::vector<std::string>& list, const std::string& id) {
 TEST_F(TutorialPlayTest, ANewPlayerTapsTheGeneratorAndMergesTheScrewsAsShown) {
     std::string script =
         "wait 2.5\n"
-        "tap 590 1100\n"  // skip the opening dialogue
+        "tap-object Canvas/UIFrame/DialogueWindow/SkipAllButton\n"  // skip the opening dialogue
         "wait 1.5\n"
         "tap-item toolbox\n";
     for (int i = 0; i < 4; ++i)

@@ -13,6 +13,7 @@
 #include "engine/tween/RectTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/board/grid/BoardManagerSignals.h"
 #include "game/board/items/ItemData.h"
 #include "game/effects/particles/EffectManager.h"
 #include "game/effects/special/home/HomeEffect.h"
@@ -45,6 +46,16 @@ void HomeItemController::Initialize(BoardManager* boardManager, BoardView* board
         return;
     InitializeHomeEffect();
     UpdateVisuals();
+}
+
+void HomeItemController::HandleOfflineTimeOnceBoardPlaced(int64_t secondsOffline) {
+    auto& placed = lumi::Signals::Get<SavedBoardPlacedSignal>();
+    placed.AddListener(this, [this, &placed, secondsOffline] {
+        placed.RemoveListener(this);
+        if (HomeEffect* effect = Effect())
+            effect->HandleOfflineTime(secondsOffline);
+        RefreshVisualsAfterLoad();
+    });
 }
 
 HomeItemData* HomeItemController::HomeData() const {

@@ -29,6 +29,9 @@ public:
 
     void UpdateVisuals();
     void RefreshVisualsAfterLoad();
+    // Hands the time away to the effect once the saved board is placed whole
+    // (SavedBoardPlacedSignal), so that every item of the board can be the one that freezes.
+    void HandleOfflineTimeOnceBoardPlaced(int64_t secondsOffline);
 
 protected:
     void Update() override;

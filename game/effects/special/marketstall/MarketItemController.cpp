@@ -133,6 +133,7 @@ void MarketItemController::SellItemImmediately(ItemControllerBase& item) {
     if (priceText) {
         priceText->SetText(lumi::Format("+{0}", price));
         priceText->SetColor(kGreen);
+        priceText->GetObject().SetActive(true);
     }
     UpdateVisuals();
     Pulse(1.3f, 0.3f, lumi::Ease::OutBack, 0.2f);
@@ -235,8 +236,10 @@ void MarketItemController::ApplyVisualSettingsFromConfig() {
 
 void MarketItemController::ClearPreviews() {
     ShowPreview(nullptr);
-    if (priceText)
+    if (priceText) {
         priceText->SetText("");
+        priceText->GetObject().SetActive(false);
+    }
 }
 
 void MarketItemController::UpdateVisuals() {

@@ -26,7 +26,7 @@ namespace Tweens = lumi::Tweens;
 
 namespace {
 
-constexpr const char* kIdleText = "خالی";
+constexpr const char* kIdleText = "اینجا بینداز";  // what the player does with an idle transmuter
 constexpr const char* kWorkingText = "در کار";
 constexpr const char* kReadyText = "آماده!";
 constexpr const char* kReadyBurst = "TransmuterReady";

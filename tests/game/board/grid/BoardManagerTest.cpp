@@ -141,12 +141,23 @@ TEST_F(Board, TwoTapsOnAPlainItemSelectItOnce) {
     EXPECT_EQ(log.Only({"ItemSelected"}), std::vector<std::string>{"ItemSelected(a_1, (4, 4))"});
 }
 
-TEST_F(Board, TheSelectionOutlivesTheSelectedCellsItem) {
+// An item taken off the board (by an order, an emptied chest, a shrink) takes its selection with
+// it: the frame leaves the empty cell, the toolbar hears the deselection, and the next item in
+// that cell is selected afresh rather than tapped a second time.
+TEST_F(Board, ASelectionEndsWithItsItem) {
     Spawn(a1, {4, 4});
+    Spawn(a2, {5, 5});
     manager->SelectItem(&a1, {4, 4});
+    SignalLog log;
+    manager->RemoveItemImmediate({5, 5});
+    EXPECT_EQ(manager->SelectedSlot(), manager->GetSlot({4, 4})) << "another item leaving changes nothing";
     manager->RemoveItemImmediate({4, 4});
     Step();
-    EXPECT_TRUE(manager->SelectItem(&a2, {4, 4})) << "the cell is still the selected one";
+    EXPECT_EQ(manager->SelectedSlot(), nullptr);
+    EXPECT_FALSE(view->SelectionFrame()->ActiveSelf());
+    EXPECT_EQ(log.Only({"ItemSelected"}), std::vector<std::string>{"ItemSelected(none, (0, 0))"});
+    Spawn(a2, {4, 4});
+    EXPECT_FALSE(manager->SelectItem(&a2, {4, 4})) << "a first tap on the new item";
     view->ResetBoard();
     Step();
     EXPECT_EQ(manager->SelectedSlot(), nullptr) << "the cell itself is gone";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -153,6 +154,16 @@ TEST_F(ItemContentTest, EveryItemHasAPictureAndPersianTexts) {
             EXPECT_FALSE(std::regex_search(text, latin)) << text;
             EXPECT_FALSE(std::regex_search(text, looseAffix)) << text;
         }
+    }
+}
+
+// A player tells items apart by their pictures: no two items share one. (The whole-game window
+// test holds the buttons' pictures to the same.)
+TEST_F(ItemContentTest, EveryItemHasAPictureOfItsOwn) {
+    std::map<std::string, std::string> owner;
+    for (const ItemData* item : items) {
+        const auto [place, fresh] = owner.emplace(item->icon, item->itemId);
+        EXPECT_TRUE(fresh) << item->itemId << " shares " << item->icon << " with " << place->second;
     }
 }
 

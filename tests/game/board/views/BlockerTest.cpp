@@ -34,7 +34,7 @@ protected:
 
 TEST_F(LockedCellTest, ShowsItsLevelUnderALockAtReducedOpacity) {
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->levelRequirementText->GetText(), "Lv.5");
+    EXPECT_EQ(view->levelRequirementText->GetText(), "سطح 5");
     EXPECT_TRUE(view->lockOverlay->ActiveSelf());
     EXPECT_FLOAT_EQ(view->ItemImage()->Alpha(), 0.7f);
     EXPECT_FLOAT_EQ(view->ItemCanvas()->Alpha(), 1) << "the lock and level stay clear";

@@ -76,7 +76,7 @@ TEST_F(SpecialItemsContentTest, EveryKindShipsWithItsConfigNamesAndAPlaceToBeMet
         EXPECT_TRUE(given.contains(kind.itemId)) << "the player is given one";
     }
     for (const char* id : {"transmuter", "garbage_bin", "market_stall", "grandma_home", "HeartLvl01",
-                           "BrokenHeartLvl01", "TreasureChestLvl01", "TreasureChestLvl02", "TreasureChestLvl03",
+                           "TreasureChestLvl01", "TreasureChestLvl02", "TreasureChestLvl03",
                            "TreasureChestLvl04", "TreasureChestLvl05"}) {
         SCOPED_TRACE(id);
         ASSERT_NE(ItemDatabase::GetItem(id), nullptr);
@@ -92,6 +92,8 @@ TEST_F(SpecialItemsContentTest, ChestsClimbToTheFifthAndDropOnlyCurrency) {
         const auto* data = dynamic_cast<const TreasureChestItemData*>(chest);
         ASSERT_NE(data, nullptr);
         EXPECT_EQ(data->level, level);
+        ASSERT_NE(data->stateEffectConfig, nullptr);
+        EXPECT_EQ(data->stateEffectConfig->closedChestSprite, data->icon) << "the board draws the item's picture";
         ASSERT_FALSE(data->possibleOutputs.empty());
         for (const auto& output : data->possibleOutputs) {
             EXPECT_NE(output.currencyItem, nullptr);
@@ -106,7 +108,16 @@ TEST_F(SpecialItemsContentTest, TheHomeAndTheTransmuterWorkOnTheChains) {
     const auto* home = dynamic_cast<HomeItemData*>(ItemDatabase::GetItem("grandma_home"));
     ASSERT_NE(home->homeConfig->frozenEffectConfig, nullptr);
     EXPECT_GE(home->homeConfig->rewardItems.size(), 3u);
-    EXPECT_TRUE(home->homeConfig->IsPunishmentItem("BrokenHeartLvl01"));
+    // A player meets both sides in play: a relationship gift's heart is taken with thanks, the
+    // toolbox's screws are punished.
+    EXPECT_NE(home->homeConfig->GetRewardForItem("HeartLvl01"), nullptr);
+    EXPECT_TRUE(home->homeConfig->IsPunishmentItem("screw_1"));
+    for (const ItemRewardData& row : home->homeConfig->rewardItems) {
+        SCOPED_TRACE(row.dedicationItemId->itemId);
+        EXPECT_TRUE(dynamic_cast<const CurrencyItemData*>(row.rewardItem) ||
+                    dynamic_cast<const TreasureChestItemData*>(row.rewardItem))
+            << "the reward is one a player collects or opens";
+    }
     const auto* transmuter = dynamic_cast<TransmuterItemData*>(ItemDatabase::GetItem("transmuter"));
     EXPECT_GE(transmuter->recipes.size(), 5u);
     for (const TransmutationRecipe& recipe : transmuter->recipes) {

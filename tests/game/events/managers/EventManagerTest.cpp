@@ -14,6 +14,7 @@
 #include "game/events/dailyreward/DailyRewardController.h"
 #include "game/events/managers/EventManager.h"
 #include "game/events/seasonpass/SeasonPassController.h"
+#include "game/events/wordgame/PersianAlphabet.h"
 #include "tests/game/events/support/EventsTest.h"
 
 namespace {
@@ -52,6 +53,10 @@ TEST_F(EventManagerTest, AFirstStartWritesTheBuiltInEventsAndANewRecordForEach) 
     EXPECT_TRUE(config["weeklyChallenges"].empty());
     EXPECT_EQ(config["seasonPasses"][0]["serializedRewards"].size(), 50u);
     EXPECT_EQ(config["dailyRewards"][0]["serializedRewards"][5]["itemId"], "TreasureChestLvl01");
+    // The word game's saved words keep its own rule.
+    EXPECT_EQ(config["wordGuessing"][0]["wordList"].size(), 20u);
+    for (const JsonValue& word : config["wordGuessing"][0]["wordList"])
+        EXPECT_TRUE(IsValidPersianWord(word.get<std::string>(), 5)) << word;
 
     const JsonValue save = ReadJson(EventManager::kSaveFileName);
     ASSERT_EQ(save["savedEvents"].size(), 6u);

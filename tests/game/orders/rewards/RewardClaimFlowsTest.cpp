@@ -42,7 +42,7 @@ TEST_F(RewardClaimTest, AClaimPaysAtOnceAndTheCounterCatchesUpAsThePopsEnd) {
     for (ClaimRewardAnimator* pop : Pops())
         xs.push_back(pop->Rect().Position().x);
     ASSERT_EQ(xs.size(), 3u);
-    EXPECT_NEAR(xs[0], 490, 31);  // each drifts up to 30 sideways as it rises
+    EXPECT_NEAR(xs[0], 320, 31);  // the row kept inside the screen; each drifts up to 30 sideways
     StepSeconds(2);
     ASSERT_EQ(landed.size(), 3u);
     for (int i = 0; i < 3; ++i)
@@ -54,14 +54,20 @@ TEST_F(RewardClaimTest, AClaimPaysAtOnceAndTheCounterCatchesUpAsThePopsEnd) {
     EXPECT_TRUE(Pops().empty());
 }
 
-TEST_F(RewardClaimTest, ThePopsAreMadeTenUnitsApartAroundThePoint) {
-    rewards->ShowClaimRewards({Coins(1), Coins(1), Coins(1)}, Vec2{500, 600}, canvas, {});
-    std::vector<float> xs;
-    for (int i = 0; i < 3; ++i) {
-        xs.push_back(Pops().back()->Rect().Position().x);
-        StepSeconds(0.1f);
+// Far enough apart that each amount can be read, in order around the point; a row that would
+// leave the screen moves in whole.
+TEST_F(RewardClaimTest, ThePopsStandApartAroundThePointAndInsideTheScreen) {
+    for (const auto& [at, first] : {std::pair{360.f, 200.f}, std::pair{60.f, 80.f}, std::pair{700.f, 320.f}}) {
+        SCOPED_TRACE(at);
+        rewards->ShowClaimRewards({Coins(1), Coins(1), Coins(1)}, Vec2{at, 600}, canvas, {});
+        std::vector<float> xs;
+        for (int i = 0; i < 3; ++i) {
+            xs.push_back(Pops().back()->Rect().Position().x);
+            StepSeconds(0.1f);
+        }
+        EXPECT_EQ(xs, (std::vector<float>{first, first + 160, first + 320}));
+        StepSeconds(3);
     }
-    EXPECT_EQ(xs, (std::vector<float>{490, 500, 510}));
 }
 
 TEST_F(RewardClaimTest, AnEmptyClaimCallsBackAtOnce) {

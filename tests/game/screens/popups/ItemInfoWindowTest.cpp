@@ -18,6 +18,7 @@
 #include "game/board/items/CurrencyItemData.h"
 #include "game/board/items/GeneratorItemData.h"
 #include "game/board/items/ItemData.h"
+#include "engine/ui/RtlText.h"
 #include "game/effects/special/home/HomeEffectConfig.h"
 #include "game/effects/special/home/HomeItemData.h"
 #include "game/screens/popups/InfoSlot.h"
@@ -104,6 +105,7 @@ TEST_F(ItemInfoWindowTest, AGeneratorListsItsOutputsRepeatsIncluded) {
     EXPECT_EQ(Row(window->_itemChainContainer), std::vector<std::string>{"toolbox"});
     EXPECT_EQ(Row(window->_productionContainer), (std::vector<std::string>{"tool_1", "tool_2", "tool_1"}));
     EXPECT_TRUE(Shown(window->_productionPanel));
+    EXPECT_EQ(window->_productionCaption->GetText(), ItemInfoWindowController::kProductionCaption);
     EXPECT_FALSE(Shown(window->_generatorPanel));
     EXPECT_FALSE(window->_generator->GetObject().ActiveSelf()) << "nothing makes the generator";
 
@@ -123,6 +125,7 @@ TEST_F(ItemInfoWindowTest, ACurrencyShowsItsChainWithBothPanelsHidden) {
     EXPECT_FALSE(Shown(window->_productionPanel));
 }
 
+// Under its own caption: a home makes nothing, it takes.
 TEST_F(ItemInfoWindowTest, AHomeShowsWhatItAcceptsWithoutLevels) {
     HomeEffectConfig config;
     config.rewardItems = {{&chain[3], &chain[0]}, {&chain[1], &chain[0]}};
@@ -136,7 +139,10 @@ TEST_F(ItemInfoWindowTest, AHomeShowsWhatItAcceptsWithoutLevels) {
             EXPECT_FALSE(slot->_levelText->GetObject().ActiveSelf());
     }
     EXPECT_TRUE(Shown(window->_productionPanel));
+    EXPECT_EQ(window->_productionCaption->GetText(), ItemInfoWindowController::kAcceptedCaption);
     EXPECT_FALSE(Shown(window->_generatorPanel));
+    Open(generator);
+    EXPECT_EQ(window->_productionCaption->GetText(), ItemInfoWindowController::kProductionCaption);
 }
 
 TEST_F(ItemInfoWindowTest, TheChainWalkSurvivesLoopsAndMissingRoots) {

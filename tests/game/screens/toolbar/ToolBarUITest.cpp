@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/text/Format.h"
+
 #include <memory>
 #include <ostream>
 #include <string>
@@ -46,12 +48,12 @@ TEST(ToolBarFormatTest, CountdownsRoundUpAndPickTheirUnits) {
     const std::vector<Case> cases = {
         {0, "۰"},
         {-3, "۰"},
-        {59, "59ثانیه"},
-        {59.2f, "1دقیقه 0ثانیه"},
-        {125, "2دقیقه 5ثانیه"},
-        {3599.5f, "1ساعت 0دقیقه"},
-        {3600, "1ساعت 0دقیقه"},
-        {7260, "2ساعت 1دقیقه"},
+        {59, "59 ثانیه"},
+        {59.2f, "1 دقیقه 0 ثانیه"},
+        {125, "2 دقیقه 5 ثانیه"},
+        {3599.5f, "1 ساعت 0 دقیقه"},
+        {3600, "1 ساعت 0 دقیقه"},
+        {7260, "2 ساعت 1 دقیقه"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ToolBarUI::Fmt(c.seconds), c.text) << c.seconds << " s";
@@ -178,8 +180,11 @@ TEST_F(ToolBarTest, TheSpecialItemsTellTheirStates) {
     EXPECT_EQ(State(), "آیتمی برای فروش نیست");
     stall->GetEffect<MarketEffect>()->PlaceItemForSale("screw_2", 7, 60);
     bar->Draw();
-    EXPECT_EQ(State(), "فروش در: " + ToolBarUI::Fmt(60) + "  \u2022  7 سکه");
+    EXPECT_EQ(State(), lumi::Format(ToolBarUI::kBuyBackText, ToolBarUI::Fmt(60), 7)) << "paid: it can be bought back";
     EXPECT_EQ(bar->_statusCircle->GetColor(), bar->_colReady);
+    run.Step(61 * 60);
+    bar->Draw();
+    EXPECT_EQ(State(), ToolBarUI::kSaleFinalText) << "nothing is left to collect";
     Select(home);
     EXPECT_EQ(State().rfind("تا غفلت: ", 0), 0u);
 

@@ -8,6 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/signal/Signal.h"
+#include "engine/text/Format.h"
+#include "game/board/items/ItemDatabase.h"
 #include "game/screens/tooltips/TooltipManagerSignals.h"
 #include "game/shop/core/LocalShopProvider.h"
 #include "game/shop/core/ShopPackage.h"
@@ -81,6 +83,20 @@ TEST_F(ShopManagerTest, APurchasePaysItsRewardsWithTheSaleAndPopsThemUnderTheSho
     EXPECT_TRUE(log.Contains(LogLevel::Info, "[ShopManager] Rewards claimed: gems"));
     StepSeconds(2);
     EXPECT_EQ(PlayerProgress::Gems(), gems + 50);
+}
+
+// The player is told what was bought, and where a package's items went.
+TEST_F(ShopManagerTest, APurchaseSaysWhatWasBoughtAndWhereItsItemsWait) {
+    RewardData cake;
+    cake.type = RewardType::Item;
+    cake.itemData = ItemDatabase::GetItem("sweet_9");
+    cake.amount = 1;
+    packages.push_back(Package("cake", {cake, Gems(5)}));
+    ShopManager* shop = StartShop();
+    shop->PurchaseProduct("gems", nullptr);
+    shop->PurchaseProduct("cake", nullptr);
+    EXPECT_EQ(tooltips, (std::vector<std::string>{lumi::Format(ShopManager::kBoughtText, "gems"),
+                                                  lumi::Format(ShopManager::kBoughtItemsText, "cake")}));
 }
 
 TEST_F(ShopManagerTest, WithoutAShopCanvasTheRewardsAreCreditedAtOnce) {

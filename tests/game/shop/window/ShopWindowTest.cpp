@@ -79,9 +79,16 @@ TEST_F(ShopWindowTest, BundlesAndSinglesGetCardsWithTheirPricesAsGiven) {
     EXPECT_EQ(ShownSlots(*bundles[0]), 2);
     EXPECT_EQ(singles[0]->packagePrice->GetText(), "250 الماس");
     EXPECT_EQ(ShownSlots(*singles[0]), 0);
-    // The single card has one slot: a third reward has nowhere to go.
-    EXPECT_EQ(ShownSlots(*singles[1]), 1);
-    EXPECT_EQ(singles[1]->rewardItems[0]->amountText->GetText(), "100");
+    // Every card shows all it pays, read from the right.
+    EXPECT_EQ(ShownSlots(*singles[1]), 3);
+    Step();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(singles[1]->rewardItems[i]->amountText->GetText(), std::to_string(100 * (i + 1)));
+    const float first = singles[1]->rewardItems[0]->Rect().WorldRect().Center().x;
+    const float second = singles[1]->rewardItems[1]->Rect().WorldRect().Center().x;
+    EXPECT_GT(first, second);
+    EXPECT_NEAR(singles[1]->rewardItems[1]->Rect().WorldRect().Center().x,
+                singles[1]->Rect().WorldRect().Center().x, 1) << "centred on the card";
     EXPECT_FALSE(window->loadingPanel->ActiveSelf());
 
     // A reload builds the cards afresh.

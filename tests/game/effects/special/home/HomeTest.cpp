@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/clock/Clock.h"
 #include "game/board/grid/BoardManager.h"
@@ -123,17 +124,19 @@ TEST_F(HomeTest, NoTimerOutlivesTheHome) {
 }
 
 // The game's home (600 s a freeze) last given something 1250 s before the save, loaded again
-// 100 s later: two whole intervals missed, two items freeze, and the clock starts afresh.
+// 100 s later: two whole intervals missed, two items freeze, and the clock starts afresh. The
+// home stands in the first cell the board loads, so the items it may freeze come back after it.
 using HomeSaveTest = save_test::SavedRunsTest<>;
 
-TEST_F(HomeSaveTest, IntervalsMissedBeforeTheLoadFreezeItemsOnce) {
+TEST_F(HomeSaveTest, IntervalsMissedBeforeTheLoadFreezeItemsOnceTheBoardIsBack) {
+    const std::vector<GridPos> screws = {{2, 5}, {3, 5}, {4, 5}, {5, 5}};
     {
         save_test::GameRun run;
         run.Start(false);
-        auto* home = dynamic_cast<HomeItemController*>(run.Spawn("grandma_home", {3, 3}));
+        auto* home = dynamic_cast<HomeItemController*>(run.Spawn("grandma_home", {0, 0}));
         ASSERT_NE(home, nullptr);
-        for (int x = 0; x < 4; ++x)
-            run.Spawn("screw_2", {x, 0});
+        for (const GridPos cell : screws)
+            run.Spawn("screw_2", cell);
         run.Step(40);
         home->Effect()->SetHomeState(save_test::kStartUtc - 1150);
         ASSERT_TRUE(run.saves->SaveGame());
@@ -142,12 +145,12 @@ TEST_F(HomeSaveTest, IntervalsMissedBeforeTheLoadFreezeItemsOnce) {
     save_test::GameRun next;
     next.Start();
     next.Step(60);
-    auto* home = dynamic_cast<HomeItemController*>(next.ItemAt({3, 3}));
+    auto* home = dynamic_cast<HomeItemController*>(next.ItemAt({0, 0}));
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(home->GetAllEffects().size(), 1u);
     int frozen = 0;
-    for (int x = 0; x < 4; ++x)
-        frozen += next.ItemAt({x, 0})->HasEffect<FrozenEffect>() ? 1 : 0;
+    for (const GridPos cell : screws)
+        frozen += next.ItemAt(cell)->HasEffect<FrozenEffect>() ? 1 : 0;
     EXPECT_EQ(frozen, 2);
     EXPECT_NEAR(home->Effect()->GetTimeUntilNeglect(), 600, 1);
 }
