@@ -25,7 +25,7 @@ JsonValue ObjectJson(const ShownObject& object) {
         if (object.hasTextRect)
             json["textRect"] = RectJson(object.textRect);
     }
-    if (!object.sprite.empty())
+    if (object.image)
         json["sprite"] = object.sprite;
     if (object.drawn)
         json["alpha"] = Json::FloatNumber(object.alpha);

@@ -20,7 +20,7 @@ class Scene;
 //       target that receives pointer events: not under a group that lets hits pass or is not
 //       interactable), and when it has them "text" (what a text shows, in reading order:
 //       TextBase::ShownText) with "textRect" (the screen bounds of its glyphs' ink, which leave
-//       the rect when the text overflows it), "sprite" (an image's picture name), "alpha" (how
+//       the rect when the text overflows it), "sprite" (an image's picture name, "" for a plain fill of its rect), "alpha" (how
 //       opaque its graphic is drawn, its groups' fades included), "clip" (the screen rect a mask
 //       above it cuts its graphic to, as in a scrolled list) and "disabled" (it holds a button
 //       that is not interactable, drawn darkened).

@@ -59,8 +59,10 @@ ShownObject Shown(const Object& object, const std::string& path, const DrawnGrap
             shown.textRect = *ink;
         }
     }
-    if (const Image* image = object.GetComponent<Image>(); image && image->IsActiveAndEnabled())
+    if (const Image* image = object.GetComponent<Image>(); image && image->IsActiveAndEnabled()) {
+        shown.image = true;
         shown.sprite = image->Sprite();
+    }
     if (draw) {
         shown.drawn = true;
         shown.alpha = draw->graphic->Alpha() * draw->group.alpha;

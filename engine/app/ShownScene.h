@@ -25,7 +25,8 @@ struct ShownObject {
     // the rect when the text overflows it; only for a text with ink.
     bool hasTextRect = false;
     Rect textRect;
-    std::string sprite;  // its image's picture name; empty without one
+    bool image = false;  // its graphic is an image: a picture, or a plain fill of its rect
+    std::string sprite;  // that image's picture name; empty for a plain fill and without one
     bool drawn = false;  // it has a graphic in the draw list ...
     float alpha = 1;     // ... this opaque, its groups' fades included
     bool clipped = false;  // a mask above it cuts its graphic to `clip` (screen), as in a scrolled list

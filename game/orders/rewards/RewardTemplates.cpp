@@ -73,10 +73,13 @@ Object* RewardTemplates::ClaimPop(Object& parent) {
 }
 
 PopupRewardTarget* RewardTemplates::SeasonPassButton(Object& window) {
-    // The markers: tucked behind the right edge, and out under the status bar.
-    Object* normal = AddChild(window, "SeasonPassRest", {1, 1}, {60, -190}, {10, 10});
+    // The markers of the button's top right corner: at rest the whole button waits beyond the
+    // right edge, covering nothing; while stars fly to it, it is out under the status bar.
+    constexpr float kSize = 96;
+    constexpr Vec2 kRest{kSize + 4, -190};
+    Object* normal = AddChild(window, "SeasonPassRest", {1, 1}, kRest, {10, 10});
     Object* out = AddChild(window, "SeasonPassOut", {1, 1}, {-70, -190}, {10, 10});
-    Object* button = AddChild(window, "SeasonPass", {1, 1}, {60, -190}, {96, 96});
+    Object* button = AddChild(window, "SeasonPass", {1, 1}, kRest, {kSize, kSize});
     AddImage(*button, "shape:circle", kSeasonColor);
     Object* star = AddChild(*button, "Star", kCenter, {}, {64, 64});
     AddImage(*star, "emoji:⭐", Color::White())->SetPreserveAspect(true);

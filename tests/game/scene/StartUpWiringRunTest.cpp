@@ -137,9 +137,9 @@ TEST_F(StartUpWiringRunTest, ACustomerOfTheFirstCardsGreetsAtTheStart) {
     EXPECT_TRUE(greetings.contains((*bubble)["text"].get<std::string>())) << (*bubble)["text"];
 }
 
-// During a season the season button shows from the start; a new player, played by the bot to
-// level 3, sees the stars of the next order fly to it, the button popping out to take them, and
-// the season counts them.
+// During a season the season button is there from the start, tucked away beyond the right edge
+// where it covers nothing; a new player, played by the bot to level 3, sees the stars of the next
+// order fly to it, the button popping out to take them, and the season counts them.
 TEST_F(StartUpWiringRunTest, DuringASeasonTheButtonShowsAndALevelThreeOrderFliesItsStarsThere) {
     std::string script = "autoplay 1500 until log [LevelUp] Completed! New level: 3\n" +
                          DumpStep("level3.json") +
@@ -150,8 +150,9 @@ TEST_F(StartUpWiringRunTest, DuringASeasonTheButtonShowsAndALevelThreeOrderFlies
         script += "wait 0.5\n" + DumpStep("flight" + std::to_string(look) + ".json");
     WriteFile("season.txt", script + "wait 2\nquit\n");
     ASSERT_EQ(Run(std::string(kSeason) + " --seed 1 --script \"" + Path("season.txt") + "\""), 0) << log;
-    ASSERT_NE(Find(Dump("level3.json"), "Canvas/UIFrame/MainWindow/SeasonPass"), nullptr)
-        << "the season button shows while the season runs";
+    const JsonValue* resting = Find(Dump("level3.json"), "Canvas/UIFrame/MainWindow/SeasonPass");
+    ASSERT_NE(resting, nullptr) << "the season button is there while the season runs";
+    EXPECT_GE((*resting)["rect"]["x"].get<float>(), 720) << "at rest it waits wholly beyond the edge";
 
     int mostStars = 0;
     bool poppedOut = false;

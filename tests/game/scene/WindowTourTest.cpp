@@ -169,15 +169,15 @@ public:
                 texts_.push_back(shown);
             else if (sprite.starts_with("emoji:"))
                 icons_.push_back(shown);
-            // A solid panel or button hides what was drawn before it.
-            if (object.value("alpha", 0.0) >= 0.99 && !object.contains("text") &&
-                (sprite.empty() || sprite.starts_with("panel:") || sprite.starts_with("button:")))
+            if (object.value("alpha", 0.0) >= 0.99 && !object.contains("text") && object.contains("sprite") &&
+                Opaque(sprite))
                 solids_.push_back(shown);
         }
     }
 
     // What the player sees that is wrong: texts or buttons off the screen, texts that are not
-    // Persian, texts over other texts or over a picture that is not their own.
+    // Persian, texts over other texts or over a picture that is not their own, texts and pictures
+    // under the shape of another control.
     std::vector<std::string> Problems(const SceneSnapshot& snapshot) const {
         static const std::regex latin("[A-Za-z0-9]");
         std::vector<std::string> problems;
@@ -185,6 +185,10 @@ public:
         for (const Shown& text : texts_)
             if (!Hidden(text))
                 texts.push_back(&text);
+        for (const std::vector<Shown>* shown : {&texts_, &icons_})
+            for (const Shown& covered : *shown)
+                if (const Shown* cover = CoveredBy(covered); cover && !Hidden(covered))
+                    problems.push_back("covered: " + covered.path + " \"" + Shows(covered) + "\" by " + cover->path);
         for (const Shown* text : texts) {
             const std::string shown = (*text->object)["text"];
             if (!OnScreen(text->area))
@@ -244,12 +248,43 @@ private:
                 return static_cast<int>(i);
         return -1;
     }
-    // Drawn over by a solid panel of its window that is not one of its own ancestors.
+    // The pictures drawn in code that fill their shape whole (a plain fill has no sprite); an
+    // outline or a shadow lets what is under it show.
+    static bool Opaque(const std::string& sprite) {
+        return sprite.empty() || sprite == "panel:rounded" || sprite == "panel:flat" || sprite == "button:pill" ||
+               sprite == "button:rounded" || sprite == "shape:circle";
+    }
+    static std::string Shows(const Shown& shown) {
+        return shown.object->value("text", shown.object->value("sprite", ""));
+    }
+    // Drawn after it in its window, over it, and not one of its own ancestors.
+    bool Over(const Shown& solid, const Shown& shown) const {
+        return solid.order > shown.order && solid.window == shown.window && !Below(shown.path, solid.path);
+    }
+    // Wholly under a panel drawn over it: the player does not see it at all, as a row scrolled
+    // under a window's header.
     bool Hidden(const Shown& shown) const {
         return std::any_of(solids_.begin(), solids_.end(), [&](const Shown& solid) {
-            return solid.order > shown.order && solid.window == shown.window && !Below(shown.path, solid.path) &&
+            const std::string sprite = solid.object->value("sprite", "");
+            return Over(solid, shown) && (sprite.empty() || sprite.starts_with("panel:")) &&
                    Covers(solid.area, shown.area);
         });
+    }
+    // The opaque shape of another control drawn over part of it (or all of it, when it is not a
+    // panel): a button, a badge or a card lying on what the player should read. A control may lay
+    // its own shapes on its own parts (the red dot on its button's picture, a tag on its card):
+    // a shape whose parent holds the text or picture, when that parent is not the window itself.
+    const Shown* CoveredBy(const Shown& shown) const {
+        for (const Shown& solid : solids_) {
+            const std::string control = solid.path.substr(0, solid.path.rfind('/'));
+            const bool ownControl = Below(shown.path, control) && control != WindowPath(shown.window);
+            if (Over(solid, shown) && !ownControl && Touches(Overlap(shown.area, solid.area)))
+                return &solid;
+        }
+        return nullptr;
+    }
+    std::string WindowPath(int window) const {
+        return window < 0 ? "" : "Canvas/UIFrame/" + windows_[window];
     }
 
     std::vector<std::string> windows_;
