@@ -165,7 +165,7 @@ void BuildProgressButton(Object& root) {
 
     Object* next = AddChild(*widget, "NextRoomPrompt", kCenter, {}, {400, 130});
     Object* caption = AddChild(*next, "Caption", kTop, {0, -14}, {380, 40});
-    AddText(*caption, 28, kInk)->SetText("اتاق کامل شد! برو به اتاق بعدی:");
+    progress->_nextRoomCaption = AddText(*caption, 28, kInk);
     progress->_nextRoomText = AddName(*next, "NextRoomName", {0, -64}, {380, 50}, 38, progress->_lSENextRoom);
     progress->_nextRoomPrompt = next;
     next->SetActive(false);

@@ -1,6 +1,7 @@
 #include "game/decoration/home/RoomProgressButton.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -21,6 +22,13 @@
 #include "game/effects/particles/EffectManager.h"
 #include "game/screens/windows/ScreenIds.h"
 
+namespace {
+
+constexpr const char* kMoveOnCaption = "اتاق کامل شد! برو به اتاق بعدی:";
+constexpr const char* kLockedCaption = "اتاق کامل شد! در سطح {0} باز می‌شود:";
+
+}  // namespace
+
 void RoomProgressButton::Start() {
     RefreshButtonState();
 }
@@ -28,16 +36,21 @@ void RoomProgressButton::Start() {
 void RoomProgressButton::AddListeners() {
     if (_roomButton)
         clickListener_ = _roomButton->OnClick().AddListener([this] { OnButtonClicked(); });
-    if (DecorationManager* decorations = DecorationManager::Instance())
+    if (DecorationManager* decorations = DecorationManager::Instance()) {
         decorations->OnDecorationPurchased.Add(
             this, [this](const DecorationRuntimeData& d) { OnDecorationPurchased(d); });
+        // A level that opens the next room changes what the prompt offers.
+        decorations->OnRoomUnlocked.Add(this, [this](RoomRuntimeData*) { RefreshButtonState(); });
+    }
 }
 
 void RoomProgressButton::RemoveListeners() {
     if (_roomButton && clickListener_ != -1)
         _roomButton->OnClick().RemoveListener(clickListener_);
-    if (DecorationManager* decorations = DecorationManager::Instance())
+    if (DecorationManager* decorations = DecorationManager::Instance()) {
         decorations->OnDecorationPurchased.Remove(this);
+        decorations->OnRoomUnlocked.Remove(this);
+    }
 }
 
 void RoomProgressButton::Update() {
@@ -101,6 +114,9 @@ void RoomProgressButton::ShowNextRoomMode(const RoomRuntimeData& /*current*/, co
     ShowProgressParts(false);
     SetActive(_allCompletePrompt, false);
     SetActive(_nextRoomPrompt, true);
+    if (_nextRoomCaption)
+        _nextRoomCaption->SetText(next.IsUnlocked ? std::string(kMoveOnCaption)
+                                                  : lumi::Format(kLockedCaption, next.Definition->unlockLevel));
     if (_nextRoomText && _lSENextRoom)
         _lSENextRoom->SetKey(next.Definition->roomId);
 }

@@ -17,9 +17,10 @@ class Slider;
 struct RoomRuntimeData;
 
 // The home's room progress button: how far the selected room is decorated; once it is complete,
-// the next room (by unlock level) on offer; once that is complete too, or without one, the
-// all-complete prompt. A tap on a complete room moves on to an unlocked, unfinished next room;
-// otherwise (and for a next room still locked) it opens the vision board.
+// the next room (by unlock level) on offer, or, while that room is locked, the level that opens
+// it; once that is complete too, or without one, the all-complete prompt. A tap on a complete
+// room moves on to an unlocked, unfinished next room; otherwise (and for a next room still
+// locked) it opens the vision board.
 class RoomProgressButton : public lumi::Component {
 public:
     lumi::Ref<lumi::Button> _roomButton;
@@ -27,6 +28,7 @@ public:
     lumi::Ref<lumi::RtlText> _progressText;
     lumi::Ref<lumi::RtlText> _roomNameText;
     lumi::Ref<lumi::RtlText> _nextRoomText;
+    lumi::Ref<lumi::RtlText> _nextRoomCaption;  // what the tap does for the next room
     lumi::Ref<lumi::LocalizedString> _lSECurrentRoom;
     lumi::Ref<lumi::LocalizedString> _lSENextRoom;
     lumi::Ref<lumi::Object> _nextRoomPrompt;

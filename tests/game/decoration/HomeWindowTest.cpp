@@ -188,6 +188,7 @@ struct ProgressCase {
     bool nextUnlocked;
     const char* mode;      // "progress", "next" or "complete"
     const char* tapOpens;  // "VisionBoardWindow", or "" when the tap moves on to the next room
+    const char* caption;   // the next-room prompt's, in the "next" mode
 };
 
 class ProgressButtonTest : public HomeWindowTest, public ::testing::WithParamInterface<ProgressCase> {};
@@ -216,6 +217,8 @@ TEST_P(ProgressButtonTest, ShowsItsModeAndTheTapDoesWhatItOffers) {
                              : progress->_allCompletePrompt->ActiveSelf() ? "complete"
                                                                           : "progress";
     EXPECT_EQ(mode, c.mode);
+    if (mode == "next")
+        EXPECT_EQ(progress->_nextRoomCaption->GetText(), c.caption);
     progress->_roomButton->OnClick().Invoke();
     Frames(0.7f);
     if (std::string(c.tapOpens).empty()) {
@@ -230,13 +233,27 @@ TEST_P(ProgressButtonTest, ShowsItsModeAndTheTapDoesWhatItOffers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, ProgressButtonTest,
-    ::testing::Values(ProgressCase{"Partly", 1, 0, true, "progress", "VisionBoardWindow"},
-                      ProgressCase{"NoDecorations", -1, 0, true, "progress", "VisionBoardWindow"},
-                      ProgressCase{"LastRoomComplete", 3, -1, false, "complete", "VisionBoardWindow"},
-                      ProgressCase{"NextComplete", 3, 2, true, "complete", "VisionBoardWindow"},
-                      ProgressCase{"NextOpen", 3, 0, true, "next", ""},
-                      ProgressCase{"NextLocked", 3, 0, false, "next", "VisionBoardWindow"}),
+    ::testing::Values(ProgressCase{"Partly", 1, 0, true, "progress", "VisionBoardWindow", ""},
+                      ProgressCase{"NoDecorations", -1, 0, true, "progress", "VisionBoardWindow", ""},
+                      ProgressCase{"LastRoomComplete", 3, -1, false, "complete", "VisionBoardWindow", ""},
+                      ProgressCase{"NextComplete", 3, 2, true, "complete", "VisionBoardWindow", ""},
+                      ProgressCase{"NextOpen", 3, 0, true, "next", "", "اتاق کامل شد! برو به اتاق بعدی:"},
+                      // It does not promise a room it cannot open: it names the level that does.
+                      ProgressCase{"NextLocked", 3, 0, false, "next", "VisionBoardWindow",
+                                   "اتاق کامل شد! در سطح 4 باز می‌شود:"}),
     [](const auto& info) { return info.param.name; });
+
+// The level that opens the next room, reached while the home shows the prompt, turns it into
+// the offer to move on.
+TEST_F(HomeWindowTest, TheNextRoomOpeningTurnsTheLockedPromptIntoTheOfferToMoveOn) {
+    AddRoom("Room01", 1, {{"a"}});
+    AddRoom("Kitchen", 4, {{"k1"}});
+    WriteFile(RoomFiles::FileOf("Room01"), R"({"isUnlocked": true, "purchasedDecorationIds": ["a"]})");
+    Open();
+    ASSERT_EQ(progress->_nextRoomCaption->GetText(), "اتاق کامل شد! در سطح 4 باز می‌شود:");
+    manager->UnlockRoom("Kitchen");
+    EXPECT_EQ(progress->_nextRoomCaption->GetText(), "اتاق کامل شد! برو به اتاق بعدی:");
+}
 
 TEST_F(HomeWindowTest, ProgressReadsBoughtOfTotalWithTheBarAtTheShare) {
     AddRoom("Room01", 1, {{"a"}, {"b"}, {"c"}, {"d"}, {"e"}, {"f"}, {"g"}, {"h"}, {"i"}, {"j"}});
