@@ -85,10 +85,10 @@ void SeasonPassWindowController::OnPropertiesSet() {
 
 // Each opening, once the window shows.
 void SeasonPassWindowController::OnEnable() {
-    // A progress animation cut short by a closing left the buttons off.
+    // A progress animation cut short by a closing left the claims off.
     if (animating) {
         animating = false;
-        SetWindowInteractable(true);
+        SetClaimsInteractable(true);
     }
     EnterWindow();
 }
@@ -213,7 +213,8 @@ void SeasonPassWindowController::UpdateRewardSlots() {
     if (!info || !info->rewards)
         return;
     const size_t levels = std::min(freeRewardSlots.size(), info->rewards->size());
-    // Outside a season nothing is reached: every row keeps its lock.
+    // Outside a season nothing is reached: every row keeps its lock. While the progress plays,
+    // nothing can be claimed, whatever refresh comes in between.
     const bool running = seasonPassController->State() == Lumivale::Events::EventState::Active;
     for (size_t i = 0; i < levels; ++i) {
         const int level = static_cast<int>(i);
@@ -222,13 +223,13 @@ void SeasonPassWindowController::UpdateRewardSlots() {
         if (SeasonPassRewardSlot* slot = freeRewardSlots[i].Get())
             slot->UpdateState(row, unlocked,
                               i < info->claimedFreeRewards->size() && (*info->claimedFreeRewards)[i],
-                              seasonPassController->CanClaimFreeReward(level));
+                              !animating && seasonPassController->CanClaimFreeReward(level));
         if (i >= premiumRewardSlots.size())
             continue;
         if (SeasonPassRewardSlot* slot = premiumRewardSlots[i].Get())
             slot->UpdateState(row, unlocked,
                               i < info->claimedPremiumRewards->size() && (*info->claimedPremiumRewards)[i],
-                              seasonPassController->CanClaimPremiumReward(level));
+                              !animating && seasonPassController->CanClaimPremiumReward(level));
     }
 }
 
@@ -268,7 +269,7 @@ void SeasonPassWindowController::UpdatePremiumDisplay() {
 void SeasonPassWindowController::UpdateButtons() {
     if (!claimAllButton || !seasonPassController)
         return;
-    claimAllButton->SetInteractable(seasonPassController->CanClaim());
+    claimAllButton->SetInteractable(!animating && seasonPassController->CanClaim());
 }
 
 std::string SeasonPassWindowController::CountdownText(lumi::TimeSpan left, int seasonDays) {
@@ -291,8 +292,9 @@ void SeasonPassWindowController::UpdateTimerDisplay() {
                                      seasonPassController->SeasonDefinition()->durationDays));
 }
 
-void SeasonPassWindowController::SetWindowInteractable(bool interactable) {
-    for (const lumi::Ref<lumi::Button>& button : {closeButton, activatePremiumButton, claimAllButton})
+// The buttons that change the season record; the close button is always live.
+void SeasonPassWindowController::SetClaimsInteractable(bool interactable) {
+    for (const lumi::Ref<lumi::Button>& button : {activatePremiumButton, claimAllButton})
         if (button)
             button->SetInteractable(interactable);
     for (const auto* slots : {&freeRewardSlots, &premiumRewardSlots})
@@ -346,7 +348,7 @@ lumi::Routine SeasonPassWindowController::PlayProgressAnimations() {
     if (!currentProgressInfo)
         co_return;
     animating = true;
-    SetWindowInteractable(false);
+    SetClaimsInteractable(false);
     const int last = ReadAnimatedLevel();
     const int current = currentProgressInfo->currentLevel;
     const bool reset = current < last;
@@ -361,7 +363,7 @@ lumi::Routine SeasonPassWindowController::PlayProgressAnimations() {
     lastAnimatedStars = currentProgressInfo->currentStars;
     StoreAnimatedLevel(lastAnimatedLevel);
     animating = false;
-    SetWindowInteractable(true);
+    SetClaimsInteractable(true);
     RefreshUI();
     ScrollToCurrentLevel();
 }
@@ -473,7 +475,7 @@ void SeasonPassWindowController::OnRewardSlotClicked(int level, bool isPremium) 
         if (!reward || !rewards)
             return;
         if (shown)
-            rewards->ShowSingleClaimReward(reward, slots[static_cast<size_t>(level)]->GetObject(), ClaimParent(),
+            rewards->ShowSingleClaimReward(reward, PopPlace(*slots[static_cast<size_t>(level)]), ClaimParent(),
                                            [] {});
         else
             rewards->ApplyReward(reward);

@@ -31,9 +31,11 @@ struct RewardData;
 // season's countdown, the premium pass and a claim-all button. Opened after progress, it plays
 // it: the star counter counts up, the bar fills, and the list scrolls to each newly reached row
 // and fills its bar; how far that was shown is kept per calendar month in the settings
-// ("SeasonPass_LastAnimatedLevel", "SeasonPass_CurrentSeasonId"). Claimed rewards pop at their
-// slot and are credited as the pop ends; a claim-all cut short by closing the window credits
-// what it had not shown yet, and the buttons are live again at the next opening.
+// ("SeasonPass_LastAnimatedLevel", "SeasonPass_CurrentSeasonId"). While it plays, the claims and
+// the pass wait for it; the close button never does: a closing cuts the animation short, and the
+// next opening plays it again. Claimed rewards pop at their slot (a slot scrolled out of the list
+// at the claim-all button) and are credited as the pop ends; a claim-all cut short by closing the
+// window credits what it had not shown yet.
 class SeasonPassWindowController : public lumi::WindowController {
 public:
     static constexpr const char* eventId = "season_pass";
@@ -93,7 +95,7 @@ private:
     void UpdatePremiumDisplay();
     void UpdateButtons();
     void UpdateTimerDisplay();
-    void SetWindowInteractable(bool interactable);
+    void SetClaimsInteractable(bool interactable);
     std::optional<Lumivale::Events::SeasonPassProgressInfo> FetchInfo();
     std::string SeasonIdNow() const;
     int ReadAnimatedLevel();

@@ -4,12 +4,15 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/data/Settings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RtlText.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/events/seasonpass/SeasonPassController.h"
 #include "game/events/seasonpass/SeasonPassWindowTemplate.h"
 #include "game/screens/windows/ScreenIds.h"
@@ -33,7 +36,9 @@ protected:
                 BuildWindow<SeasonPassWindowController>(ScreenIds::SeasonPassWindow, BuildSeasonPassWindow);
         frame->Open(ScreenIds::SeasonPassWindow);
         // Past the progress animation of an opening.
-        RunFor(2.5f + 0.7f * static_cast<float>(Season()->Record().currentLevel + 1));
+        for (int frames = 0; frames < 60 * 60 && (frames == 0 || window->IsAnimating()); ++frames)
+            scene.Step(kFrame);
+        RunFor(0.6f);  // the last scroll
         return *window;
     }
     void Close() {
@@ -53,6 +58,25 @@ protected:
         return *part;
     }
     bool Shown(const std::string& path) const { return Part(path).ActiveInHierarchy(); }
+    // A player's tap, down and up a frame apart.
+    void Tap(lumi::Vec2 at) {
+        scene.System<lumi::EventSystem>().PointerDown(at);
+        scene.Step(kFrame);
+        scene.System<lumi::EventSystem>().PointerUp(at);
+        scene.Step(kFrame);
+    }
+    lumi::Rect List() const { return Part("Panel/RewardsList").Rect().WorldRect(); }
+    // The screen points of the claim pops in a log.
+    static std::vector<lumi::Vec2> Pops(const LogCapture& log) {
+        std::vector<lumi::Vec2> pops;
+        for (const lumi::LogEntry& entry : log.Entries()) {
+            lumi::Vec2 at;
+            if (std::sscanf(entry.text.c_str(), "[RewardManager] Positioned claim reward at screen:(%f, %f)", &at.x,
+                            &at.y) == 2)
+                pops.push_back(at);
+        }
+        return pops;
+    }
 
     SeasonPassWindowController* window = nullptr;
 };
@@ -84,7 +108,7 @@ TEST_F(SeasonPassWindowTest, TakingThePassLeavesOnlyItsBadgeAndTheCelebrationEnd
 TEST_F(SeasonPassWindowTest, ClaimAllCelebratesAWhileAndPopsHiddenRowsAtItsButton) {
     Season()->AddStars(10 * 12, "Order Completion");
     Open();  // scrolled down to level 13: the first rows are out of the list
-    const lumi::Rect list = Part("Panel/RewardsList").Rect().WorldRect();
+    const lumi::Rect list = List();
     const lumi::Rect button = window->claimAllButton->Rect().WorldRect();
     LogCapture log;
     window->OnClaimAllClicked();
@@ -92,19 +116,13 @@ TEST_F(SeasonPassWindowTest, ClaimAllCelebratesAWhileAndPopsHiddenRowsAtItsButto
     RunFor(3);
     EXPECT_FALSE(Shown("Panel/Stars/LevelUpEffect"));
 
-    int pops = 0, atTheButton = 0;
-    for (const lumi::LogEntry& entry : log.Entries()) {
-        float x = 0, y = 0;
-        if (std::sscanf(entry.text.c_str(), "[RewardManager] Positioned claim reward at screen:(%f, %f)", &x,
-                        &y) != 2)
-            continue;
-        ++pops;
-        const bool inList = list.Contains({x, y});
-        const bool atButton = button.Contains({x, y});
-        atTheButton += atButton ? 1 : 0;
-        EXPECT_TRUE(inList || atButton) << x << ", " << y;
+    int atTheButton = 0;
+    const std::vector<lumi::Vec2> pops = Pops(log);
+    for (const lumi::Vec2 at : pops) {
+        atTheButton += button.Contains(at) ? 1 : 0;
+        EXPECT_TRUE(list.Contains(at) || button.Contains(at)) << at.x << ", " << at.y;
     }
-    EXPECT_EQ(pops, 13);
+    EXPECT_EQ(pops.size(), 13u);
     EXPECT_GT(atTheButton, 0) << "some rows were out of the list";
 }
 
@@ -120,6 +138,71 @@ TEST_F(SeasonPassWindowTest, BeforeTheSeasonEveryRowIsLockedAndNothingCanBeClaim
     EXPECT_TRUE(Shown("Panel/RewardsList/Rows/Level_1_Row/FreeSlot/Face/Locked"));
     EXPECT_FALSE(Shown("Panel/RewardsList/Rows/Level_1_Row/FreeSlot/Highlight"));
     EXPECT_FALSE(window->claimAllButton->Interactable());
+}
+
+// While the bars fill, the close button closes the window, and taps on the list's claimable
+// slots claim nothing; the next opening plays the progress again and then lets the slots claim,
+// the pop coming up where the player tapped.
+TEST_F(SeasonPassWindowTest, WhileTheBarsFillTheCloseButtonWorksAndTheListClaimsNothing) {
+    Season()->AddStars(10 * 3, "Order Completion");
+    window = BuildWindow<SeasonPassWindowController>(ScreenIds::SeasonPassWindow, BuildSeasonPassWindow);
+    const std::string firstSlot = "Panel/RewardsList/Rows/Level_1_Row/FreeSlot";
+    const auto tapFirstSlot = [&] { Tap(Part(firstSlot).Rect().WorldRect().Center()); };
+    for (const float closeAfter : {0.5f, 2.5f}) {  // the main bar, then the rows
+        SCOPED_TRACE(closeAfter);
+        LogCapture log;
+        frame->Open(ScreenIds::SeasonPassWindow);
+        RunFor(closeAfter);
+        ASSERT_TRUE(window->IsAnimating());
+        ASSERT_TRUE(List().Contains(Part(firstSlot).Rect().WorldRect().Center()));
+        tapFirstSlot();
+        EXPECT_FALSE(log.Contains("[SeasonPassWindow] Claimed"));
+        EXPECT_TRUE(Season()->CanClaimFreeReward(0));
+        EXPECT_TRUE(window->closeButton->Interactable());
+        Tap(window->closeButton->Rect().WorldRect().Center());
+        RunFor(0.5f);
+        EXPECT_FALSE(frame->IsOpen(ScreenIds::SeasonPassWindow));
+    }
+
+    LogCapture log;
+    Open();
+    EXPECT_TRUE(log.Contains("[SeasonPassWindow] All row animations complete"));
+    EXPECT_FALSE(window->IsAnimating());
+    Part("Panel/RewardsList").GetComponent<lumi::ScrollRect>()->SetVerticalNormalizedPosition(1);
+    scene.Step(kFrame);
+    tapFirstSlot();
+    EXPECT_TRUE(log.Contains("[SeasonPassWindow] Claimed free reward at level 1"));
+    const std::vector<lumi::Vec2> pops = Pops(log);
+    ASSERT_EQ(pops.size(), 1u);
+    EXPECT_TRUE(List().Contains(pops[0]));
+}
+
+// A slot tapped where its row is half out of the list pops at the claim-all button, not over
+// the window's header.
+TEST_F(SeasonPassWindowTest, AClaimOfARowHalfOutOfTheListPopsAtTheClaimAllButton) {
+    Season()->AddStars(10 * 12, "Order Completion");
+    Open();
+    const lumi::Rect list = List();
+    auto* scroll = Part("Panel/RewardsList").GetComponent<lumi::ScrollRect>();
+    // Scroll until the first row's slot sticks out of the list's top by more than half (y grows
+    // upwards).
+    Object& slot = Part("Panel/RewardsList/Rows/Level_1_Row/FreeSlot");
+    for (float position = 1; position > 0.5f; position -= 0.002f) {
+        scroll->SetVerticalNormalizedPosition(position);
+        scene.Step(kFrame);
+        const lumi::Rect cell = slot.Rect().WorldRect();
+        if (!list.Contains(cell.Center()) && list.Contains({cell.Center().x, cell.y + 10}))
+            break;
+    }
+    const lumi::Rect cell = slot.Rect().WorldRect();
+    ASSERT_FALSE(list.Contains(cell.Center()));
+    ASSERT_TRUE(list.Contains({cell.Center().x, cell.y + 10}));
+    LogCapture log;
+    Tap({cell.Center().x, cell.y + 10});
+    ASSERT_TRUE(log.Contains("[SeasonPassWindow] Claimed free reward at level 1"));
+    const std::vector<lumi::Vec2> pops = Pops(log);
+    ASSERT_EQ(pops.size(), 1u);
+    EXPECT_TRUE(window->claimAllButton->Rect().WorldRect().Contains(pops[0])) << pops[0].x << ", " << pops[0].y;
 }
 
 }  // namespace
