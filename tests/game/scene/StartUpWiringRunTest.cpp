@@ -150,7 +150,8 @@ TEST_F(StartUpWiringRunTest, DuringASeasonTheButtonShowsAndALevelThreeOrderFlies
         script += "wait 0.5\n" + DumpStep("flight" + std::to_string(look) + ".json");
     WriteFile("season.txt", script + "wait 2\nquit\n");
     ASSERT_EQ(Run(std::string(kSeason) + " --seed 1 --script \"" + Path("season.txt") + "\""), 0) << log;
-    const JsonValue* resting = Find(Dump("level3.json"), "Canvas/UIFrame/MainWindow/SeasonPass");
+    const JsonValue level3 = Dump("level3.json");
+    const JsonValue* resting = Find(level3, "Canvas/UIFrame/MainWindow/SeasonPass");
     ASSERT_NE(resting, nullptr) << "the season button is there while the season runs";
     EXPECT_GE((*resting)["rect"]["x"].get<float>(), 720) << "at rest it waits wholly beyond the edge";
 
