@@ -21,11 +21,6 @@ using lumi::Log;
 
 namespace {
 
-bool IsBoardReady() {
-    BoardManager* manager = BoardManager::Instance();
-    return manager && manager->boardView && manager->boardView->IsInitialized();
-}
-
 // Why the board cannot take the slot's item, or "" when it can; `taken` holds the cells given
 // to the slots before it.
 std::string PlacementProblem(const BoardSaveData& board, const BoardSlotSaveData& slot,
@@ -66,7 +61,7 @@ void LoadBoardData(const BoardSaveData& boardData, int64_t timePassed) {
 
 lumi::Routine LoadBoardDataDelayed(BoardSaveData boardData, int64_t timePassed, std::function<void()> done) {
     for (int framesWaited = 0;; ++framesWaited) {
-        if (IsBoardReady()) {
+        if (BoardSaveSection::IsReady()) {
             Log::Info("Board is ready, loading board data...");
             LoadBoardData(boardData, timePassed);
             lumi::Signals::Get<SavedBoardPlacedSignal>().Dispatch();
@@ -98,6 +93,11 @@ BoardSaveSection::Placement BoardSaveSection::Place(const BoardSaveData& saved) 
             placement.dropped.push_back({slot, std::move(problem)});
     }
     return placement;
+}
+
+bool BoardSaveSection::IsReady() {
+    BoardManager* manager = BoardManager::Instance();
+    return manager && manager->boardView && manager->boardView->IsInitialized();
 }
 
 BoardSaveData BoardSaveSection::Capture() {

@@ -33,6 +33,8 @@ struct BoardSaveSection {
     };
     static Placement Place(const BoardSaveData& saved);
 
+    // Whether the board view has built its grid: until then there is no board to capture.
+    static bool IsReady();
     // Empty (no cells) while there is no initialised board view.
     static BoardSaveData Capture();
     static void Restore(const BoardSaveData& saved, SectionRestore& restore);

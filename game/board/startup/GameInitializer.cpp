@@ -9,6 +9,7 @@
 #include "engine/signal/Signal.h"
 #include "engine/text/Format.h"
 #include "game/board/GameSignals.h"
+#include "game/board/grid/BoardSaveSection.h"
 #include "game/board/items/ItemDatabase.h"
 #include "game/board/progress/PlayerProgress.h"
 #include "game/board/startup/GameInitializerSignals.h"
@@ -173,13 +174,14 @@ Routine GameInitializer::PostInitializationSetup() {
         decorations->SaveAllRoomData();
     if (isFirstTimePlaying) {
         co_await WaitForSeconds(kFirstSaveDelay);
-        // Before the main window has built the board there is nothing to write: the save is
-        // refused and the first file follows the first board layout.
+        // The main window builds the board only once the loading window has gone: until then
+        // there is nothing to write, and the board view writes the first file once it has laid
+        // out the first board.
         GameSaveSystem* saves = services_.saveSystem.Get();
-        if (saves && saves->SaveGame())
-            Log("Initial save created for new player");
-        else
+        if (!BoardSaveSection::IsReady())
             Log("Initial save deferred until the first board is laid out");
+        else if (saves && saves->SaveGame())
+            Log("Initial save created for new player");
     }
     Signals::Get<GameSignals::InventoryChangedSignal>().Dispatch();
     Signals::Get<GameSignals::UpdateSlotBackgroundsSignal>().Dispatch();

@@ -251,13 +251,16 @@ INSTANTIATE_TEST_SUITE_P(SaveFiles, FirstTimePlayerTest,
                                            SaveFilesCase{false, true, false},
                                            SaveFilesCase{true, true, false}));
 
+// Before the main window has built the board there is nothing to save: no file, no claim, and
+// no save is tried, so nothing warns of a board of no cells.
 TEST_F(GameInitializerTest, FirstTimeSaveWithoutABoardWritesNothingAndClaimsNothing) {
     Build();
     RunToCompletion();
 
     EXPECT_FALSE(lumi::DataFolder::Exists("game_save.json"));
     EXPECT_FALSE(log.Contains("Initial save created for new player"));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Save data validation failed!"));
+    EXPECT_FALSE(log.Contains("Invalid board dimensions"));
+    EXPECT_FALSE(log.Contains("Save data validation failed!"));
     EXPECT_TRUE(log.Contains(LogLevel::Info,
                              "[GameInitializer] Initial save deferred until the first board is laid out"));
 }
