@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/signal/Signal.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,7 @@
 #include "game/orders/InventoryManager.h"
 #include "game/orders/Order.h"
 #include "game/orders/OrderCompletion.h"
+#include "game/orders/OrderCompletionLock.h"
 #include "game/orders/cards/OrderRequirementWidget.h"
 #include "game/orders/customers/CustomerData.h"
 #include "game/orders/customers/CustomerDatabase.h"
@@ -33,6 +35,11 @@ void CustomerOrderWidget::AddListeners() {
             if (self)
                 self->TryCompleteOrder();
         });
+    lumi::Signals::Get<OrderCompletionLockChangedSignal>().AddListener(this, [this](bool) { UpdateButtonState(); });
+}
+
+void CustomerOrderWidget::RemoveListeners() {
+    lumi::Signals::Get<OrderCompletionLockChangedSignal>().RemoveListener(this);
 }
 
 // ---- The card
@@ -91,6 +98,13 @@ void CustomerOrderWidget::UpdateCompletionStatus() {
         canCompleteIndicator->SetActive(canComplete);
     if (completeButton)
         completeButton->GetObject().SetActive(canComplete);
+    UpdateButtonState();
+}
+
+// One order completes at a time: while another does, this card's button cannot be used.
+void CustomerOrderWidget::UpdateButtonState() {
+    if (completeButton && !_isCompleting)
+        completeButton->SetInteractable(!OrderCompletionLock::IsAnyOrderCompleting());
 }
 
 Object* CustomerOrderWidget::CustomerTransform() const {
@@ -126,8 +140,6 @@ void CustomerOrderWidget::TryCompleteOrder() {
 void CustomerOrderWidget::EndCompletion(const std::shared_ptr<Order>& order, bool completed) {
     _isCompleting = false;
     if (!completed) {
-        if (completeButton)
-            completeButton->SetInteractable(true);
         UpdateCompletionStatus();
         return;
     }

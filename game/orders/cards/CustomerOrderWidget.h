@@ -26,7 +26,8 @@ struct Order;
 // Pressing complete hands the order to the order side's completion sequence (OrderCompletion: one
 // order at a time, the items leave the board, the coins fly from the card's reward to the coin
 // counter, then the order manager completes the order). While it runs the card is completing: its
-// button takes no presses and the strip leaves it where it is. When the order was completed the
+// button takes no presses and the strip leaves it where it is; the other cards' buttons take
+// none either until it ends. When the order was completed the
 // card raises OnOrderCompletedWithAnimation and lets the order go; when the sequence could not
 // complete it, the card takes presses again.
 class CustomerOrderWidget : public lumi::Component {
@@ -63,10 +64,13 @@ public:
 protected:
     void Start() override;
     void AddListeners() override;
+    void RemoveListeners() override;
 
 private:
     // The completion is over: the order is let go when it was completed, else the card is back.
     void EndCompletion(const std::shared_ptr<Order>& order, bool completed);
+    // The button takes presses unless an order is completing, this card's or another's.
+    void UpdateButtonState();
 
     std::shared_ptr<Order> _currentOrder;
     const CustomerData* _customerData = nullptr;

@@ -103,17 +103,24 @@ TEST_F(CompletionSequenceTest, TwoQuickPressesCompleteTheOrderOnce) {
     EXPECT_EQ(PlayerProgress::Coins(), 7);
 }
 
+// While one order completes, the other cards' buttons cannot be used (and a press that reaches
+// one all the same is refused); they take presses again once it has ended.
 TEST_F(CompletionSequenceTest, AnotherCardIsRefusedWhileOneCompletes) {
-    PressComplete(*Card("o1"));
-    StepSeconds(0.5f);
     CustomerOrderWidget* other = Card("o2");
     ASSERT_TRUE(other);
+    ASSERT_TRUE(other->GetCompleteButton()->Interactable());
+    PressComplete(*Card("o1"));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(other->GetCompleteButton()->Interactable());
     PressComplete(*other);
     EXPECT_EQ(sequencesStarted, 1);
     EXPECT_NE(manager->GetItem({2, 0}), nullptr);
+    EXPECT_FALSE(other->GetCompleteButton()->Interactable());
     StepSeconds(3);
     EXPECT_EQ(statesCompleted, 1);
     EXPECT_FALSE(Completed("o2"));
+    ASSERT_TRUE(Card("o2"));
+    EXPECT_TRUE(Card("o2")->GetCompleteButton()->Interactable());
     PressComplete(*Card("o2"));
     StepSeconds(3);
     EXPECT_EQ(statesCompleted, 2) << "free again, the lock lets the next order complete";
