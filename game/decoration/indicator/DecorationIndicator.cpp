@@ -38,7 +38,14 @@ void DecorationIndicator::Initialize(const DecorationRuntimeData& decoration, lu
                 onClickCallback(*currentDecoration);
         });
     }
-    StartWiggle();
+    // Hidden, it starts when it shows.
+    if (GetObject().ActiveInHierarchy())
+        StartWiggle();
+}
+
+void DecorationIndicator::OnEnable() {
+    if (currentDecoration)
+        StartWiggle();
 }
 
 void DecorationIndicator::SetOverlays(bool isUnlocked, bool isPurchased) {

@@ -18,7 +18,8 @@ class RtlText;
 
 // The floating buy card over the spot of a room's next decoration: its icon, its Persian name and
 // its price (or, while out of reach, the level it needs). A tap hands the offered record to the
-// callback. It wiggles in short bursts to draw the eye.
+// callback. It wiggles in short bursts to draw the eye whenever it is on screen: a card made
+// while the home is closed starts when the home opens, and again at every opening.
 class DecorationIndicator : public lumi::Component {
 public:
     using Callback = std::function<void(const DecorationRuntimeData&)>;
@@ -52,6 +53,7 @@ public:
     static std::string CostLabel(const DecorationRuntimeData& decoration, bool isUnlocked);
 
 protected:
+    void OnEnable() override;
     void OnDestroy() override { StopWiggle(); }
 
 private:

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/signal/Signal.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RtlText.h"
 #include "game/board/GameSignals.h"
 #include "game/board/progress/PlayerProgress.h"
@@ -138,5 +141,50 @@ TEST_P(NoDialogueTest, InputComesBackAndTheNextCardFollows) {
 
 INSTANTIATE_TEST_SUITE_P(Paths, NoDialogueTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "StoppedFill" : "NoConversation"; });
+
+// The card wiggles whenever the home shows it: after the home was closed and opened again, and
+// when a level reached while the home was closed offered a new card there, which says nothing of
+// a routine it could not start.
+class ClosedHomeCardTest : public DecorationIndicatorTest, public ::testing::WithParamInterface<bool> {
+protected:
+    bool CardWiggles() {
+        float least = 1, most = 1;
+        for (int frame = 0; frame < 20; ++frame) {
+            Frames(0.1f);
+            least = std::min(least, Card()->Rect().LocalScale().x);
+            most = std::max(most, Card()->Rect().LocalScale().x);
+        }
+        return most - least > 0.05f;
+    }
+};
+
+TEST_P(ClosedHomeCardTest, WigglesWhenTheHomeShowsItAgain) {
+    const bool levelUpWhileClosed = GetParam();
+    PlayerProgress::SetLevel(2);
+    AddRoom("Room01", 1, {{"a", 2, 30}, {"b", 3, 40}});
+    BuildView();
+    EXPECT_TRUE(CardWiggles());
+
+    ASSERT_TRUE(manager->PurchaseDecoration("a"));
+    Frames(1);
+    ASSERT_EQ(CardId(), "b");  // out of reach until level 3
+
+    lumi::LogCapture log;
+    root->SetActive(false);
+    if (levelUpWhileClosed) {
+        PlayerProgress::SetLevel(3);
+        lumi::Signals::Get<GameSignals::LevelChangedSignal>().Dispatch(3, 2);
+        EXPECT_TRUE(Card()->PurchaseButton()->Interactable());
+    }
+    Frames(1);
+    EXPECT_FALSE(log.Contains(lumi::LogLevel::Warning, "Routine not started"));
+    root->SetActive(true);
+    EXPECT_TRUE(CardWiggles());
+}
+
+INSTANTIATE_TEST_SUITE_P(HomeClosed, ClosedHomeCardTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "AndALevelReached" : "AndOpenedAgain";
+                         });
 
 }  // namespace
