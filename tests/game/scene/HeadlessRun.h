@@ -11,16 +11,18 @@
 #include <vector>
 
 #include "engine/data/Json.h"
+#include "tests/support/FixedStart.h"
 #include "tests/support/TempDataFolder.h"
 
 // Runs the real `lumivale` headless on a data folder of its own, kept across the runs of one
-// test; the log of the last run lands in `log`.
+// test, on a fixed clock and seed unless the arguments name their own; the log of the last run
+// lands in `log`.
 class HeadlessRun : public ::testing::Test {
 protected:
     int Run(const std::string& arguments) {
         const std::string command = std::string("\"") + LUMIVALE_EXECUTABLE + "\" --headless --data-dir \"" +
-                                    Path("data") + "\" " + arguments + " >\"" + Path("stdout.txt") +
-                                    "\" 2>\"" + Path("stderr.txt") + "\"";
+                                    Path("data") + "\" " + lumi::test::WithFixedStart(arguments) + " >\"" +
+                                    Path("stdout.txt") + "\" 2>\"" + Path("stderr.txt") + "\"";
         const int status = std::system(command.c_str());
         log = Read("stderr.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -23,6 +23,7 @@
 #include "game/orders/OrderDatabase.h"
 #include "game/storage/save/GameSaveData.h"
 #include "tests/game/scene/HeadlessRun.h"
+#include "tests/support/FixedStart.h"
 
 extern char** environ;
 
@@ -118,11 +119,12 @@ protected:
         SetTutorialPassed(data);
     }
 
-    // Starts the real game headless on the folder; the log goes to `log`.
+    // Starts the real game headless on the folder, on the tests' fixed clock and seed; the log
+    // goes to `log`.
     pid_t Start(const std::string& data, const std::vector<std::string>& extra, const std::string& log) const {
-        std::vector<std::string> args = {LUMIVALE_EXECUTABLE, "--headless", "--dev", "--seed", "7",
-                                         "--now", "2025-03-01T14:00:00", "--data-dir", Path(data)};
+        std::vector<std::string> args = {LUMIVALE_EXECUTABLE, "--headless", "--dev", "--data-dir", Path(data)};
         args.insert(args.end(), extra.begin(), extra.end());
+        args = lumi::test::WithFixedStart(args);
         std::vector<char*> argv;
         for (std::string& arg : args)
             argv.push_back(arg.data());

@@ -23,11 +23,11 @@ constexpr const char* kLastStep = "intro_sequence_11";
 
 class NewPlayerRunTest : public HeadlessRun {
 protected:
-    // One start of the game on the player's data folder, on a fixed seed and clock, playing the
-    // script; every run's log is kept in `logs`.
+    // One start of the game on the player's data folder, playing the script; every run's log is
+    // kept in `logs`.
     void Play(const std::string& script) {
         WriteFile("play.txt", script + "quit\n");
-        const int code = Run("--seed 3 --now 2025-03-01T10:00:00 --script \"" + Path("play.txt") + "\"");
+        const int code = Run("--script \"" + Path("play.txt") + "\"");
         logs += log;
         ASSERT_EQ(code, 0) << log;
     }
