@@ -1,5 +1,6 @@
-// The game's start in a window, each run a fresh process with a new player's data folder, timed by
-// the game's own log lines (process time): the window opening, the first frame on screen and the
+// The game's start in a window, each run a fresh process with a new player's data folder on the
+// tests' fixed clock and seed (so that every run starts the same events and draws), timed by the
+// game's own log lines (process time): the window opening, the first frame on screen and the
 // start-up sequence's end (GameInitializationComplete). Reported: start to complete (the
 // iteration time) and the first frame's delay after the window. Targets: start to complete under
 // 1.47 s (its waits take 1.40 s), the first frame within 50 ms of the window.
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "engine/data/FileIO.h"
+#include "tests/support/FixedStart.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace {
@@ -39,8 +41,8 @@ void StartToInitializationComplete(benchmark::State& state) {
         lumi::test::TempDirectory data;
         const std::filesystem::path log = data.Path() / "log.txt";
         const std::string command = std::string(LUMIVALE_EXECUTABLE) + " --data-dir " + data.Path().string() +
-                                    " --frames " + std::to_string(kFrames) + " --log " + log.string() +
-                                    " > /dev/null 2>&1";
+                                    lumi::test::WithFixedStart(" --frames " + std::to_string(kFrames)) +
+                                    " --log " + log.string() + " > /dev/null 2>&1";
         if (std::system(command.c_str()) != 0) {
             state.SkipWithError("the game did not run");
             return;

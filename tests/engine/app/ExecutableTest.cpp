@@ -10,16 +10,19 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/PngFile.h"
+#include "tests/support/FixedStart.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace lumi {
 namespace {
 
-// Runs the real `lumivale` with the arguments; its standard error lands in `errors`.
+// Runs the real `lumivale` with the arguments, on a fixed clock and seed unless they name their
+// own; its standard error lands in `errors`.
 class ExecutableTest : public ::testing::Test {
 protected:
     int Run(const std::string& arguments) {
-        const std::string command = std::string("\"") + LUMIVALE_EXECUTABLE + "\" " + arguments + " >\"" +
+        const std::string command = std::string("\"") + LUMIVALE_EXECUTABLE + "\" " +
+                                    test::WithFixedStart(arguments) + " >\"" +
                                     Path("stdout.txt") + "\" 2>\"" + Path("stderr.txt") + "\"";
         const int status = std::system(command.c_str());
         std::ifstream in(Path("stderr.txt"));

@@ -96,7 +96,10 @@ TEST_F(GameSceneRunTest, ANewPlayerIsGreetedByTheOpeningDialogueOverTheBoard) {
     ASSERT_EQ(Run("--frames 300"), 0) << log;
     EXPECT_NE(log.find("Dialogue started"), std::string::npos)
         << "a player who has not got past the first tutorial step is greeted again";
-    SetCompletedTutorialSteps({"intro_sequence_01", "intro_sequence_02"});
+    // The player plays on, through the dialogue and the tutorial's first two steps.
+    WriteFile("play.txt", "autoplay 300 until step intro_sequence_02\nquit\n");
+    ASSERT_EQ(Run("--script \"" + Path("play.txt") + "\""), 0) << log;
+    ASSERT_EQ(log.find("did not happen"), std::string::npos) << LogTail();
     ASSERT_EQ(Run("--frames 300"), 0) << log;
     EXPECT_EQ(log.find("Dialogue started"), std::string::npos)
         << "a returning player goes straight to the board";
@@ -149,38 +152,53 @@ std::vector<std::string> ItemsByCell(const GameSaveData& game) {
     return items;
 }
 
-// A new player's first run lays out and saves the first board; the second plays (collects a
-// prize, uses the toolbox) and quits; the third finds everything as the second left it.
+// The first toolbox on a board, none when it has none.
+const BoardSlotSaveData* Toolbox(const BoardSaveData& board) {
+    for (const BoardSlotSaveData& slot : board.slots) {
+        if (slot.itemId == "toolbox")
+            return &slot;
+    }
+    return nullptr;
+}
+
+// A new player's first run lays out and saves the first board. The player then plays through the
+// tutorial and on to level 4, whose small toolbox waits in the prize stack; started again at once,
+// the game is played (the prize collected, the toolbox used) and quit; the next start finds
+// everything as that left it.
 TEST_F(GameSceneRunTest, PlayQuitAndStartAgainFindsTheGameAsItWasLeft) {
-    ASSERT_EQ(Run("--frames 200"), 0) << log;
+    ASSERT_EQ(Run(std::string("--now ") + kFirstSessionNow + " --frames 200"), 0) << log;
     const GameSaveData first = SavedGame();
     ASSERT_EQ(first.Get<PrizeQueueSaveSection>().prizes.size(), 5u);
-    const BoardSaveData firstBoard = first.Get<BoardSaveSection>();
-    const BoardSlotSaveData* toolbox = nullptr;
-    for (const BoardSlotSaveData& slot : firstBoard.slots)
-        toolbox = slot.itemId == "toolbox" ? &slot : toolbox;
+    ASSERT_TRUE(Toolbox(first.Get<BoardSaveSection>()));
+
+    ASSERT_NO_FATAL_FAILURE(PlayTheTutorial("data", "autoplay 600 until log [LevelUp] Completed! New level: 4\n"));
+    const GameSaveData before = SavedGame();
+    const BoardSaveData beforeBoard = before.Get<BoardSaveSection>();
+    const size_t prizes = before.Get<PrizeQueueSaveSection>().prizes.size();
+    ASSERT_GE(prizes, 1u) << "the level's toolbox";
+    const BoardSlotSaveData* toolbox = Toolbox(beforeBoard);
     ASSERT_TRUE(toolbox);
 
-    // A player past the tutorial, so that nothing stands between the taps and the board.
-    SetTutorialPassed();
     const std::string cell = std::to_string(toolbox->x) + " " + std::to_string(toolbox->y);
     WriteFile("play.txt", "wait 2\ntap 76 1086\nwait 0.5\ntap-cell " + cell + "\nwait 0.3\ntap-cell " + cell +
                               "\nwait 1\nquit\n");
-    ASSERT_EQ(Run("--script \"" + Path("play.txt") + "\""), 0) << log;
+    ASSERT_EQ(Run(NowAfterLastSave() + " --script \"" + Path("play.txt") + "\""), 0) << log;
+    const int energy = before.Get<PlayerProgressSaveSection>().energy - 1;
     const GameSaveData played = SavedGame();
     const int playedItems = played.Get<BoardSaveSection>().itemCount;
-    EXPECT_EQ(playedItems, firstBoard.itemCount + 2) << "the prize and a tool";
-    EXPECT_EQ(played.Get<PrizeQueueSaveSection>().prizes.size(), 4u);
-    EXPECT_EQ(played.Get<PlayerProgressSaveSection>().energy, 99);
+    EXPECT_EQ(playedItems, beforeBoard.itemCount + 2) << "the prize and a tool";
+    EXPECT_EQ(played.Get<PrizeQueueSaveSection>().prizes.size(), prizes - 1);
+    EXPECT_EQ(played.Get<PlayerProgressSaveSection>().energy, energy);
 
-    ASSERT_EQ(Run("--frames 200"), 0) << log;
-    ExpectInOrder({"Board items in buffer: " + std::to_string(playedItems), "[Load] Energy: 99 saved",
-                   "Restored 4 prizes", "Board is ready, loading board data..."});
+    ASSERT_EQ(Run(NowAfterLastSave() + " --frames 200"), 0) << log;
+    ExpectInOrder({"Board items in buffer: " + std::to_string(playedItems),
+                   "[Load] Energy: " + std::to_string(energy) + " saved",
+                   "Restored " + std::to_string(prizes - 1) + " prizes", "Board is ready, loading board data..."});
     EXPECT_EQ(log.find("Initial board setup complete!"), std::string::npos) << "no first board again";
     const GameSaveData again = SavedGame();
     EXPECT_EQ(ItemsByCell(again), ItemsByCell(played));
     EXPECT_EQ(again.Get<PrizeQueueSaveSection>(), played.Get<PrizeQueueSaveSection>());
-    EXPECT_EQ(again.Get<PlayerProgressSaveSection>().energy, 99);
+    EXPECT_EQ(again.Get<PlayerProgressSaveSection>().energy, energy);
 }
 
 // The first start copies the shipped order files into the data folder and draws three orders;
@@ -225,13 +243,11 @@ TEST_F(GameSceneRunTest, ALevelUpLandsIsSavedAndKeepsTheButtonsUnlockedAfterARes
 // A level-up still waiting for its continue when the game stops comes back at the next start
 // above the main window, with its own level; its continue then commits it and pays it once.
 TEST_F(GameSceneRunTest, APendingLevelUpComesBackOnTopAfterARestartAndPaysOnce) {
-    WriteFile("reach.txt", "wait 2\ndev Debug: Test Home Button Unlock\nwait 2\nquit\n");
-    ASSERT_EQ(Run("--dev --script \"" + Path("reach.txt") + "\""), 0) << log;
+    // Past the tutorial, the player plays on until the level-up to level 4 opens, and quits.
+    ASSERT_NO_FATAL_FAILURE(PlayTheTutorial("data", "autoplay 600 until window LevelUpWindow\n"));
     const PlayerProgressSaveSection::Record before = SavedGame().Get<PlayerProgressSaveSection>();
-    EXPECT_EQ(before.level, 1) << "the level waits for its continue";
+    EXPECT_EQ(before.level, 3) << "the level waits for its continue";
 
-    // A player at level 3 is past the tutorial.
-    SetTutorialPassed();
     WriteFile("resume.txt", "wait 5\ndump-scene " + Path("scene.json") +
                                 "\ntap-object Canvas/UIFrame/LevelUpWindow/Panel/ContinueButton\nwait 3\nquit\n");
     ASSERT_EQ(Run("--script \"" + Path("resume.txt") + "\""), 0) << log;
@@ -242,11 +258,12 @@ TEST_F(GameSceneRunTest, APendingLevelUpComesBackOnTopAfterARestartAndPaysOnce) 
     ASSERT_NE(levelUp, windows.end());
     EXPECT_EQ(levelUp + 1, windows.end()) << "the level-up stands on top";
     EXPECT_GT(levelUp - main, 0);
-    EXPECT_EQ(scene.TextOf("Canvas/UIFrame/LevelUpWindow/Panel/Star/Level"), "۳");
+    EXPECT_EQ(scene.TextOf("Canvas/UIFrame/LevelUpWindow/Panel/Star/Level"), "۴");
     const PlayerProgressSaveSection::Record after = SavedGame().Get<PlayerProgressSaveSection>();
-    EXPECT_EQ(after.level, 3);
-    EXPECT_EQ(after.coins, before.coins + 30);
-    EXPECT_EQ(Count("Applied Coins reward: +30"), 1);
+    // Level 4 pays a small toolbox, 40 coins and 5 gems.
+    EXPECT_EQ(after.level, 4);
+    EXPECT_EQ(after.coins, before.coins + 40);
+    EXPECT_EQ(Count("Applied Coins reward: +40"), 1);
 
     ASSERT_EQ(Run("--frames 200"), 0) << log;
     EXPECT_EQ(log.find("leveled up"), std::string::npos) << "nothing is left pending";

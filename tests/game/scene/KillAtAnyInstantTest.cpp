@@ -10,6 +10,7 @@
 #include <fstream>
 #include <random>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -17,12 +18,14 @@
 
 #include "engine/data/Json.h"
 #include "engine/data/WriteGroup.h"
+#include "game/board/grid/BoardSaveSection.h"
 #include "game/board/progress/PlayerProgressSaveSection.h"
 #include "game/decoration/core/RoomSaveData.h"
 #include "game/orders/Order.h"
 #include "game/orders/OrderDatabase.h"
 #include "game/storage/save/GameSaveData.h"
 #include "tests/game/scene/HeadlessRun.h"
+#include "tests/support/FixedStart.h"
 
 extern char** environ;
 
@@ -34,6 +37,7 @@ using Clock = std::chrono::steady_clock;
 // What a returning player does in a couple of minutes: hands in orders, sells at the stall, pops
 // a bubble with gems, buys a decoration, claims the weekly login and the daily offer, and buys a
 // shop bundle. Each is a transaction the log names ("[Transaction] NAME saved: coins C, gems G").
+// The stall, the screw sold there and the bubbled screw go on the cells STALL, SCREW and BUBBLE.
 constexpr const char* kScript = R"(wait 2.5
 fill-order 1
 wait 0.3
@@ -43,15 +47,15 @@ fill-order 1
 wait 0.3
 complete-order 1
 wait 3.5
-place-item market_stall 6 8
-place-item screw_4 6 7
+place-item market_stall STALL
+place-item screw_4 SCREW
 wait 0.3
-drag-cell 6 7 6 8
+drag-cell SCREW STALL
 wait 1.5
-place-item screw_1 6 6
-bubble-cell 6 6
+place-item screw_1 BUBBLE
+bubble-cell BUBBLE
 wait 0.3
-tap-cell 6 6
+tap-cell BUBBLE
 wait 0.3
 tap-object Canvas/UIFrame/MainWindow/ToolBar/Panel/PurchaseButton
 wait 2
@@ -112,17 +116,40 @@ protected:
         return text.str();
     }
 
-    // A returning player's data folder: the tutorial is behind them.
-    void NewFolder(const std::string& data) const {
-        fs::remove_all(Path(data));
-        SetTutorialPassed(data);
+    // A returning player's data folder: a copy of the first session, the tutorial played.
+    void ReturningPlayer(const std::string& data) const { CopyFolder("played", data); }
+
+    // The script with its cells named: the last free cells of the played board, column by column,
+    // clear of the first ones, where the orders' items are put.
+    std::string Script() const {
+        std::vector<std::string> free;
+        GameSaveData save;
+        std::string error;
+        EXPECT_TRUE(lumi::Json::Parse(ReadFile(Path("played/game_save.json")), save, error)) << error;
+        const BoardSaveData board = save.Get<BoardSaveSection>();
+        std::set<std::pair<int, int>> taken;
+        for (const BoardSlotSaveData& slot : board.slots)
+            if (slot.hasItem)
+                taken.insert({slot.x, slot.y});
+        for (int x = 0; x < board.width; ++x)
+            for (int y = 0; y < board.height; ++y)
+                if (!taken.contains({x, y}))
+                    free.push_back(std::to_string(x) + " " + std::to_string(y));
+        EXPECT_GE(free.size(), 3u) << "no room on the board for the stall and the bubble";
+        std::string script = kScript;
+        const char* names[] = {"STALL", "SCREW", "BUBBLE"};
+        for (size_t i = 0; i < 3 && i < free.size(); ++i)
+            for (size_t at = script.find(names[i]); at != std::string::npos; at = script.find(names[i]))
+                script.replace(at, std::string(names[i]).size(), free[free.size() - 1 - i]);
+        return script;
     }
 
-    // Starts the real game headless on the folder; the log goes to `log`.
+    // Starts the real game headless on the folder, on the tests' fixed clock and seed; the log
+    // goes to `log`.
     pid_t Start(const std::string& data, const std::vector<std::string>& extra, const std::string& log) const {
-        std::vector<std::string> args = {LUMIVALE_EXECUTABLE, "--headless", "--dev", "--seed", "7",
-                                         "--now", "2025-03-01T14:00:00", "--data-dir", Path(data)};
+        std::vector<std::string> args = {LUMIVALE_EXECUTABLE, "--headless", "--dev", "--data-dir", Path(data)};
         args.insert(args.end(), extra.begin(), extra.end());
+        args = lumi::test::WithFixedStart(args);
         std::vector<char*> argv;
         for (std::string& arg : args)
             argv.push_back(arg.data());
@@ -219,8 +246,9 @@ protected:
 // The game killed at random instants while it plays, then started again: whatever the instant,
 // every record on disk comes with its balance change, and none is there twice.
 TEST_F(KillAtAnyInstantTest, EveryRecordOnDiskHasItsBalanceSavedWithIt) {
-    NewFolder("reference");
-    std::ofstream(Path("play.txt")) << kScript;
+    ASSERT_NO_FATAL_FAILURE(PlayTheTutorial("played"));
+    ReturningPlayer("reference");
+    std::ofstream(Path("play.txt")) << Script();
     const Clock::time_point started = Clock::now();
     ASSERT_EQ(Wait(Start("reference", {"--script", Path("play.txt")}, "reference.log")), 0);
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
@@ -231,12 +259,14 @@ TEST_F(KillAtAnyInstantTest, EveryRecordOnDiskHasItsBalanceSavedWithIt) {
                              "event claim", "shop purchase"})
         EXPECT_TRUE(std::any_of(commits.begin(), commits.end(), [flow](const Commit& c) { return c.name == flow; }))
             << flow << "\n" << ReadFile(Path("reference.log"));
-    ASSERT_GT(finished.ordersCompleted, 0);
-    const int starsPerOrder = finished.seasonStars / finished.ordersCompleted;
 
-    NewFolder("fresh");
+    ReturningPlayer("fresh");
     ASSERT_EQ(Wait(Start("fresh", {"--frames", "30"}, "fresh.log")), 0);
     const DiskState start = Disk("fresh");
+    // The season's stars the tutorial's orders brought are there before the first transaction.
+    ASSERT_GT(finished.ordersCompleted, start.ordersCompleted);
+    const int starsPerOrder =
+        (finished.seasonStars - start.seasonStars) / (finished.ordersCompleted - start.ordersCompleted);
     const std::vector<DiskState> consistent = Consistent(start, commits, starsPerOrder);
     EXPECT_EQ(consistent.back(), finished) << "the reference run ends as its transactions say";
 
@@ -245,7 +275,7 @@ TEST_F(KillAtAnyInstantTest, EveryRecordOnDiskHasItsBalanceSavedWithIt) {
     for (int round = 0; round < kKills; ++round) {
         const double at = instant(random);
         SCOPED_TRACE("killed " + std::to_string(at) + " s into a run of " + std::to_string(seconds) + " s");
-        NewFolder("killed");
+        ReturningPlayer("killed");
         const pid_t game = Start("killed", {"--script", Path("play.txt")}, "killed.log");
         ASSERT_GT(game, 0);
         std::this_thread::sleep_for(std::chrono::duration<double>(at));

@@ -19,15 +19,13 @@ namespace {
 
 using ::testing::IsEmpty;
 
-constexpr const char* kLastStep = "intro_sequence_11";
-
 class NewPlayerRunTest : public HeadlessRun {
 protected:
-    // One start of the game on the player's data folder, on a fixed seed and clock, playing the
-    // script; every run's log is kept in `logs`.
+    // One start of the game on the player's data folder, playing the script; every run's log is
+    // kept in `logs`.
     void Play(const std::string& script) {
         WriteFile("play.txt", script + "quit\n");
-        const int code = Run("--seed 3 --now 2025-03-01T10:00:00 --script \"" + Path("play.txt") + "\"");
+        const int code = Run("--script \"" + Path("play.txt") + "\"");
         logs += log;
         ASSERT_EQ(code, 0) << log;
     }
@@ -97,7 +95,7 @@ protected:
 };
 
 TEST_F(NewPlayerRunTest, ANewPlayerTapsTheirWayThroughTheTutorialToTheFirstDecoration) {
-    Play(std::string("autoplay 900 until step ") + kLastStep + "\n");
+    Play(std::string("autoplay 900 until step ") + kLastTutorialStep + "\n");
     ExpectTheTutorialDone();
     EXPECT_EQ(CountInLogs("Dialogue started: Opening: Mina comes home"), 1);
 }
@@ -112,7 +110,7 @@ TEST_F(NewPlayerRunTest, QuittingAlongThePathPaysNothingTwiceAndEndsTheSame) {
     Play("autoplay 300 until step intro_sequence_04\n");
     Play("autoplay 600 until window LevelUpWindow\n");
     Play("autoplay 600 until window HomeWindow\n");
-    Play(std::string("autoplay 900 until step ") + kLastStep + "\n");
+    Play(std::string("autoplay 900 until step ") + kLastTutorialStep + "\n");
 
     ExpectTheTutorialDone();
     EXPECT_EQ(CountInLogs("Dialogue started: Opening: Mina comes home"), 2) << "shown again after the first quit";

@@ -1,50 +1,32 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/data/Json.h"
 #include "game/screens/tutorial/TutorialSaveData.h"
-#include "tests/support/TempDataFolder.h"
+#include "tests/game/scene/HeadlessRun.h"
 
 namespace {
 
 // Plays a new player's first tutorial steps in the real `lumivale`, headless, and reads the
 // progress it leaves in the settings.
-class TutorialPlayTest : public ::testing::Test {
+class TutorialPlayTest : public HeadlessRun {
 protected:
-    std::string Path(const std::string& name) const { return (folder.Path() / name).string(); }
-    int Run(const std::string& script) {
-        std::ofstream(Path("play.txt")) << script;
-        const std::string command = std::string("\"") + LUMIVALE_EXECUTABLE + "\" --headless --seed 3 --data-dir \"" +
-                                    Path("data") + "\" --script \"" + Path("play.txt") + "\" >\"" +
-                                    Path("stdout.txt") + "\" 2>\"" + Path("stderr.txt") + "\"";
-        const int status = std::system(command.c_str());
-        std::ifstream in(Path("stderr.txt"));
-        std::stringstream text;
-        text << in.rdbuf();
-        log = text.str();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    int Play(const std::string& script) {
+        WriteFile("play.txt", script);
+        return Run("--script \"" + Path("play.txt") + "\"");
     }
     TutorialSaveData Progress() const {
-        std::ifstream in(Path("data/settings.json"));
-        std::stringstream text;
-        text << in.rdbuf();
         lumi::JsonValue settings;
         std::string error;
         TutorialSaveData progress;
-        if (!lumi::Json::Parse(text.str(), settings, error) || !settings.contains("TutorialProgress_v2"))
+        if (!lumi::Json::Parse(Read("data/settings.json"), settings, error) || !settings.contains("TutorialProgress_v2"))
             return progress;
         lumi::Json::Parse(settings["TutorialProgress_v2"].get<std::string>(), progress, error);
         return progress;
     }
-
-    lumi::test::TempDirectory folder;
-    std::string log;
 };
 
 bool Has(const std::vector<std::string>& list, const std::string& id) {
@@ -63,7 +45,7 @@ TEST_F(TutorialPlayTest, ANewPlayerTapsTheGeneratorAndMergesTheScrewsAsShown) {
     for (int i = 0; i < 6; ++i)
         script += "merge-item screw_1\nwait 1\n";
     script += "wait 1\nquit\n";
-    ASSERT_EQ(Run(script), 0) << log;
+    ASSERT_EQ(Play(script), 0) << log;
 
     const TutorialSaveData progress = Progress();
     EXPECT_EQ(progress.completedDialogues, std::vector<std::string>{"Merge_Beginning"}) << log;
