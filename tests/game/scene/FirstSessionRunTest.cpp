@@ -15,9 +15,7 @@ class FirstSessionRunTest : public HeadlessRun {};
 // while another completes, no routine asked of a hidden object. At the next start the player is
 // no longer new: the board opens without the opening conversation.
 TEST_F(FirstSessionRunTest, TheTutorialPlaysWithoutFalseErrorsAndTheNextStartOpensOnTheBoard) {
-    WriteFile("first.txt", "autoplay 900 until step intro_sequence_11\nquit\n");
-    ASSERT_EQ(Run("--now 2025-03-01T10:00:00 --seed 3 --script \"" + Path("first.txt") + "\""), 0) << log;
-    ASSERT_EQ(Count("[Autoplay] the tutorial step intro_sequence_11 is completed"), 1) << log;
+    PlayTheTutorial();
     EXPECT_EQ(Count("Setting up board for first time player"), 1);
     ExpectInOrder({"[GameInitializer] Initial save deferred until the first board is laid out",
                    "First time board setup saved"});
@@ -27,12 +25,12 @@ TEST_F(FirstSessionRunTest, TheTutorialPlaysWithoutFalseErrorsAndTheNextStartOpe
     EXPECT_GE(Count("Dialogue started: Opening"), 1) << "a new player meets the opening conversation";
 
     WriteFile("next.txt", "wait 4\ndump-scene " + Path("next.json") + "\nquit\n");
-    ASSERT_EQ(Run("--now 2025-03-01T12:00:00 --seed 3 --script \"" + Path("next.txt") + "\""), 0) << log;
+    ASSERT_EQ(Run("--now 2025-03-01T12:00:00 --script \"" + Path("next.txt") + "\""), 0) << LogTail();
     lumi::JsonValue next;
     std::string error;
     ASSERT_TRUE(lumi::Json::Parse(Read("next.json"), next, error)) << error;
     EXPECT_EQ(next["windows"], lumi::JsonValue::array({"MainWindow"}));
-    EXPECT_EQ(Count("Dialogue started"), 0) << log;
+    EXPECT_EQ(Count("Dialogue started"), 0) << LogTail();
     EXPECT_EQ(Count("Board data loaded - skipping first time setup"), 1);
 }
 
