@@ -38,6 +38,10 @@ public:
     // The first enabled transition of the role on the window's root object; none when it has none.
     WindowTransition* Transition(TransitionRole role) const;
 
+    // Whether, open over another window, it hides what it covers. An overlay that only dims the
+    // screen around what it points at says no.
+    virtual bool HidesWhatIsBelow() const { return true; }
+
 protected:
     virtual void OnPropertiesSet() {}
     virtual void OnHideStarted() {}

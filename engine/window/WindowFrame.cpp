@@ -98,6 +98,22 @@ bool WindowFrame::IsOpen(const std::string& id) const {
     return found != windows_.end() && found->second.controller && found->second.open;
 }
 
+bool WindowFrame::OnScreen(const Object& target) {
+    if (!target.ActiveInHierarchy())
+        return false;
+    const WindowController* window = target.GetComponentInParent<WindowController>();
+    const Object* holder = window ? window->GetObject().Parent() : nullptr;
+    const WindowFrame* frame = holder ? holder->GetComponent<WindowFrame>() : nullptr;
+    if (!frame)
+        return true;
+    for (int i = window->GetObject().SiblingIndex() + 1; i < holder->ChildCount(); ++i) {
+        const WindowController* above = holder->Child(i)->GetComponent<WindowController>();
+        if (above && above->HidesWhatIsBelow() && frame->IsOpen(above->WindowId()))
+            return false;
+    }
+    return true;
+}
+
 WindowController* WindowFrame::Get(const std::string& id) const {
     auto found = windows_.find(id);
     return found == windows_.end() ? nullptr : found->second.controller.Get();

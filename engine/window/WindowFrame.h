@@ -44,6 +44,11 @@ public:
         return dynamic_cast<T*>(Get(id));
     }
 
+    // The object is shown and no open window of its window's frame that hides what is below is
+    // drawn over its window (the frame draws its windows in their order). An object outside a
+    // frame's windows is on screen whenever it is shown.
+    static bool OnScreen(const Object& target);
+
 protected:
     void Awake() override;
 

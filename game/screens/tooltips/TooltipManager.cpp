@@ -14,6 +14,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/window/WindowFrame.h"
 #include "game/board/audio/AudioManager.h"
 #include "game/screens/tooltips/TooltipManagerSignals.h"
 #include "game/screens/tooltips/TooltipPlacement.h"
@@ -67,7 +68,10 @@ void TooltipManager::OnDestroy() {
 }
 
 void TooltipManager::Update() {
-    if (hideOnAnyClick && isShowing && lumi::Input::PointerPressedThisFrame())
+    if (!isShowing)
+        return;
+    if ((hideOnAnyClick && lumi::Input::PointerPressedThisFrame()) ||
+        (currentTarget && !lumi::WindowFrame::OnScreen(*currentTarget)))
         OnHideTooltip();
 }
 
@@ -128,7 +132,7 @@ void TooltipManager::OnHideTooltip() {
 
 void TooltipManager::CreateTooltip(const std::string& text, Object* target, const std::string& icon) {
     lumi::Canvas* targetCanvas = target ? target->GetComponentInParent<lumi::Canvas>() : nullptr;
-    if (!targetCanvas)
+    if (!targetCanvas || !lumi::WindowFrame::OnScreen(*target))
         return;
     canvas = targetCanvas;
 
@@ -140,6 +144,7 @@ void TooltipManager::CreateTooltip(const std::string& text, Object* target, cons
         return;
     }
     currentTooltip = bubble;
+    currentTarget = target;
     ui->SetContent(text, icon);
     StartRoutine(PlaceWhenSettled(ui, target));
     AnimateIn(*ui);

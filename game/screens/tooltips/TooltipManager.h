@@ -22,8 +22,10 @@ class TooltipUI;
 // request drops the current bubble at once and, after appearDelay, pops a new one in beside its
 // element (below an element in the upper half of the canvas, above one in the lower half, kept
 // inside the edges), which hides again after disappearDelay, on any press, or on a hide request.
-// A hide request while a bubble is still to appear only stops that appearance. Customers on the
-// order cards speak through the same bubble, each at most once per customerDialogueDelay.
+// A hide request while a bubble is still to appear only stops that appearance. A bubble shows
+// only while what it points at is on screen: none comes for an element under a window opened over
+// its own (the home over a customer's card), and one goes when such a window opens. Customers on
+// the order cards speak through the same bubble, each at most once per customerDialogueDelay.
 class TooltipManager : public lumi::Singleton<TooltipManager> {
 public:
     using BubbleTemplate = std::function<lumi::Object*(lumi::Object& parent)>;
@@ -73,6 +75,8 @@ private:
     void DestroyCurrent();
 
     lumi::Ref<lumi::Object> currentTooltip;
+    // What the bubble on screen points at.
+    lumi::Ref<lumi::Object> currentTarget;
     bool isShowing = false;
     int showTweenId = -1;
     int hideTweenId = -1;

@@ -7,6 +7,7 @@
 #include "engine/ui/CutoutOverlay.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/window/WindowFrame.h"
 #include "game/screens/tutorial/SpotlightMotion.h"
 
 void DragTutorialWindow::SetupHole() {
@@ -29,7 +30,7 @@ std::vector<lumi::Object*> DragTutorialWindow::SpotlightParts() const {
 }
 
 bool DragTutorialWindow::TargetShown() const {
-    return FirstTarget() && SecondTarget() && OnScreen(*FirstTarget()) && OnScreen(*SecondTarget());
+    return FirstTarget() && SecondTarget() && lumi::WindowFrame::OnScreen(*FirstTarget()) && lumi::WindowFrame::OnScreen(*SecondTarget());
 }
 
 void DragTutorialWindow::Update() {

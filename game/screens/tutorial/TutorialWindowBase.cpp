@@ -74,24 +74,7 @@ void TutorialWindowBase::OnEnable() {
 
 bool TutorialWindowBase::TargetShown() const {
     const lumi::Object* target = HoleTarget();
-    return target && OnScreen(*target);
-}
-
-// Windows lie in their frame in drawing order; the tutorial's own windows are drawn over all.
-bool TutorialWindowBase::OnScreen(const lumi::Object& target) {
-    if (!target.ActiveInHierarchy())
-        return false;
-    const lumi::WindowController* window = target.GetComponentInParent<lumi::WindowController>();
-    const lumi::Object* holder = window ? window->GetObject().Parent() : nullptr;
-    const lumi::WindowFrame* frame = holder ? holder->GetComponent<lumi::WindowFrame>() : nullptr;
-    if (!frame)
-        return true;
-    for (int i = window->GetObject().SiblingIndex() + 1; i < holder->ChildCount(); ++i) {
-        const lumi::WindowController* above = holder->Child(i)->GetComponent<lumi::WindowController>();
-        if (above && !dynamic_cast<const TutorialWindowBase*>(above) && frame->IsOpen(above->WindowId()))
-            return false;
-    }
-    return true;
+    return target && lumi::WindowFrame::OnScreen(*target);
 }
 
 bool TutorialWindowBase::FollowTargetShown() {

@@ -81,7 +81,8 @@ protected:
     // The target is known and on the screen: not in a hidden window, nor under another window
     // opened over its own (the home over the board's home button).
     virtual bool TargetShown() const;
-    static bool OnScreen(const lumi::Object& target);
+    // A spotlight only dims what lies around what it points at.
+    bool HidesWhatIsBelow() const override { return false; }
     // Places the hole and starts its pulse; the veil takes the rule of SwallowsTouches.
     virtual void SetupHole();
     virtual void UpdateHolePosition();

@@ -10,6 +10,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RtlText.h"
+#include "engine/window/WindowController.h"
+#include "engine/window/WindowFrame.h"
+#include "engine/window/WindowTemplates.h"
 #include "game/screens/tooltips/TooltipManager.h"
 #include "game/screens/tooltips/TooltipManagerSignals.h"
 #include "game/screens/tooltips/TooltipTrigger.h"
@@ -162,6 +165,51 @@ TEST_F(TooltipManagerTest, AnyPressHidesAShownBubble) {
     EXPECT_FALSE(manager->IsShowing());
     RunFor(0.2f);
     EXPECT_EQ(manager->CurrentTooltip(), nullptr);
+}
+
+// An overlay that only dims the screen around what it points at.
+class DimmingWindow : public lumi::WindowController {
+public:
+    bool HidesWhatIsBelow() const override { return false; }
+};
+
+// A board window with an element on it, and windows that may open over it.
+TEST_F(TooltipManagerTest, ABubbleShowsOnlyWhileItsElementIsNotUnderAnotherWindow) {
+    lumi::WindowTemplates::Register("Board", lumi::WindowTemplates::EmptyWindow);
+    lumi::WindowTemplates::Register("Home", lumi::WindowTemplates::EmptyWindow);
+    lumi::WindowTemplates::Register("Spotlight", [](Object& parent) {
+        Object* root = parent.CreateChild("Spotlight");
+        root->Rect().Stretch();
+        root->AddComponent<DimmingWindow>();
+        return root;
+    });
+    auto* frame = canvas->CreateChild("Windows")->AddComponent<lumi::WindowFrame>(
+        lumi::WindowFrameSettings{{"Board", "Home", "Spotlight"}});
+    frame->Open("Board");
+    Object* card = lumi::uitest::MakeImage(&frame->Get("Board")->GetObject(), "Card", {300, 300, 80, 80});
+    RunFor(0.1f);
+
+    // Opened over the card while its bubble is on screen: the bubble goes.
+    TooltipManager::ShowTooltip("سلام", card);
+    RunFor(1);
+    ASSERT_TRUE(manager->IsShowing());
+    frame->Open("Home");
+    scene.Step(kFrame);
+    EXPECT_FALSE(manager->IsShowing());
+
+    // Asked for while the window is over the card: none comes.
+    RunFor(1);
+    TooltipManager::ShowTooltip("سلام", card);
+    RunFor(1);
+    EXPECT_EQ(Bubble(), nullptr);
+
+    // A window that only dims leaves the card on screen.
+    frame->Close("Home");
+    frame->Open("Spotlight");
+    RunFor(1);
+    TooltipManager::ShowTooltip("سلام", card);
+    RunFor(1);
+    EXPECT_TRUE(manager->IsShowing());
 }
 
 TEST_F(TooltipManagerTest, ATemplateWithoutItsComponentShowsNothingAndSaysSo) {
