@@ -113,13 +113,21 @@ TEST_F(StartUpWiringRunTest, EverythingTheStartUpSendsIsHeardAndEveryTargetIsReg
     EXPECT_EQ(log.find("No target registered"), std::string::npos) << log;
 }
 
-// A customer of the first cards greets as the game starts (seeded: the greeting's draw wins).
+// A customer of the first cards greets as the game starts again for a player past the tutorial
+// (seeded: the greeting's draw wins). A new player's first start opens the opening conversation
+// over the board, and no bubble comes for a card under a window.
 TEST_F(StartUpWiringRunTest, ACustomerOfTheFirstCardsGreetsAtTheStart) {
-    WriteFile("look.txt", "wait 2\n" + DumpStep("greeting.json") + "quit\n");
-    ASSERT_EQ(Run(std::string(kSeason) + " --seed 1 --script \"" + Path("look.txt") + "\""), 0) << log;
-    const JsonValue dump = Dump("greeting.json");
+    PlayTheTutorial();
+    // The bubble as it stands every quarter second of the first three.
+    std::string script;
+    constexpr int kLooks = 12;
+    for (int i = 0; i < kLooks; ++i)
+        script += "wait 0.25\n" + DumpStep("look" + std::to_string(i) + ".json");
+    WriteFile("look.txt", script + "quit\n");
+    ASSERT_EQ(Run(NowAfterLastSave() + " --seed 3 --script \"" + Path("look.txt") + "\""), 0) << log;
+    const JsonValue last = Dump("look" + std::to_string(kLooks - 1) + ".json");
     std::set<std::string> names;
-    for (const JsonValue& object : dump["objects"])
+    for (const JsonValue& object : last["objects"])
         if (object["name"] == "CustomerName")
             names.insert(object["text"].get<std::string>());
     ASSERT_EQ(names.size(), 3u);
@@ -132,9 +140,14 @@ TEST_F(StartUpWiringRunTest, ACustomerOfTheFirstCardsGreetsAtTheStart) {
         if (names.contains(customer["customerName"].get<std::string>()))
             for (const JsonValue& line : customer["greetings"]["dialogues"])
                 greetings.insert(line.get<std::string>());
-    const JsonValue* bubble = Find(dump, "Canvas/Tooltip/Content/Text");
-    ASSERT_NE(bubble, nullptr) << "no customer spoke";
-    EXPECT_TRUE(greetings.contains((*bubble)["text"].get<std::string>())) << (*bubble)["text"];
+    std::vector<std::string> said;
+    for (int i = 0; i < kLooks; ++i)
+        if (const JsonValue dump = Dump("look" + std::to_string(i) + ".json");
+            const JsonValue* bubble = Find(dump, "Canvas/Tooltip/Content/Text"))
+            said.push_back((*bubble)["text"].get<std::string>());
+    ASSERT_FALSE(said.empty()) << "no customer spoke";
+    EXPECT_TRUE(std::ranges::any_of(said, [&](const std::string& line) { return greetings.contains(line); }))
+        << said.front();
 }
 
 // During a season the season button is there from the start, tucked away beyond the right edge
