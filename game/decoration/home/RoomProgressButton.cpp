@@ -115,8 +115,9 @@ void RoomProgressButton::ShowNextRoomMode(const RoomRuntimeData& /*current*/, co
     SetActive(_allCompletePrompt, false);
     SetActive(_nextRoomPrompt, true);
     if (_nextRoomCaption)
-        _nextRoomCaption->SetText(next.IsUnlocked ? std::string(kMoveOnCaption)
-                                                  : lumi::Format(kLockedCaption, next.Definition->unlockLevel));
+        _nextRoomCaption->SetText(next.IsUnlocked
+                                      ? std::string(kMoveOnCaption)
+                                      : lumi::Format(kLockedCaption, next.Definition->unlockLevel));
     if (_nextRoomText && _lSENextRoom)
         _lSENextRoom->SetKey(next.Definition->roomId);
 }

@@ -475,8 +475,8 @@ void SeasonPassWindowController::OnRewardSlotClicked(int level, bool isPremium) 
         if (!reward || !rewards)
             return;
         if (shown)
-            rewards->ShowSingleClaimReward(reward, PopPlace(*slots[static_cast<size_t>(level)]), ClaimParent(),
-                                           [] {});
+            rewards->ShowSingleClaimReward(reward, PopPlace(*slots[static_cast<size_t>(level)]),
+                                           ClaimParent(), [] {});
         else
             rewards->ApplyReward(reward);
     });

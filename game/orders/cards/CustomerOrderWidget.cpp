@@ -35,7 +35,8 @@ void CustomerOrderWidget::AddListeners() {
             if (self)
                 self->TryCompleteOrder();
         });
-    lumi::Signals::Get<OrderCompletionLockChangedSignal>().AddListener(this, [this](bool) { UpdateButtonState(); });
+    lumi::Signals::Get<OrderCompletionLockChangedSignal>().AddListener(this,
+                                                                       [this](bool) { UpdateButtonState(); });
 }
 
 void CustomerOrderWidget::RemoveListeners() {

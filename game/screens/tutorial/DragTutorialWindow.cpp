@@ -30,7 +30,8 @@ std::vector<lumi::Object*> DragTutorialWindow::SpotlightParts() const {
 }
 
 bool DragTutorialWindow::TargetShown() const {
-    return FirstTarget() && SecondTarget() && lumi::WindowFrame::OnScreen(*FirstTarget()) && lumi::WindowFrame::OnScreen(*SecondTarget());
+    return FirstTarget() && SecondTarget() && lumi::WindowFrame::OnScreen(*FirstTarget()) &&
+           lumi::WindowFrame::OnScreen(*SecondTarget());
 }
 
 void DragTutorialWindow::Update() {
